@@ -1,0 +1,1 @@
+"""Everything the game sounds like: effects, voices and music, rendered to assets/audio."""
