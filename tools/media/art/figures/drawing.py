@@ -27,10 +27,11 @@ def crescent(outline, shift, colour, opacity):
                  *shift)
 
 
-def painted(outline, colour, inside="", shadow=(5, -4)):
+def painted(outline, colour, inside="", shadow=(5, -4), lit_as=None):
     """A shape without ink, lit from the upper right. The shadow also falls on the markings `inside` it."""
-    lighting = crescent(outline, shadow, "#2a1550", 0.3)
-    lighting += crescent(outline, (math.copysign(2.5, -shadow[0]), 2 if shadow[1] else 0), "#fff3d0", 0.22)
+    lit_as = lit_as or outline
+    lighting = crescent(lit_as, shadow, "#2a1550", 0.3)
+    lighting += crescent(lit_as, (math.copysign(2.5, -shadow[0]), 2 if shadow[1] else 0), "#fff3d0", 0.22)
     return path(outline, colour) + clipped(outline, inside + lighting)
 
 

@@ -55,8 +55,7 @@ def _eye(face, expression, gaze):
 
 def _mouth(face, expression):
     def opened(outline, inside, fill=THROAT):
-        lips = line(outline, face.lips, 5) if face.lips else ""
-        return lips + path(outline, fill) + clipped(outline, inside) + line(outline, INK, 2)
+        return path(outline, fill) + clipped(outline, inside) + line(outline, INK, 2)
     if expression == "shout":
         return opened("M6 -8Q15 -10 25 -8Q25 2 21 6Q13 8 8 4Q5 -2 6 -8Z",
                       ellipse(13, 6, 7, 5, TONGUE) + path(box(0, -12, 30, -5), WHITE))

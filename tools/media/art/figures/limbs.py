@@ -30,9 +30,12 @@ class Segment:
         front = [(width * girth, share * length) for share, _, width in profile]
         back = [(-width * girth, share * length) for share, width, _ in reversed(profile)]
         tip = front[-1][0]
-        self.outline = (f"M{-self.root:.1f} 0A{self.root:.1f} {self.root:.1f} 0 0 1 {self.root:.1f} 0"
-                        f"{curve_through(front)}A{tip:.1f} {4 if hemmed else tip:.1f} 0 0 1 "
-                        f"{back[0][0]:.1f} {back[0][1]:.1f}{curve_through(back)}Z")
+        sides = (f"{curve_through(front)}A{tip:.1f} {4 if hemmed else tip:.1f} 0 0 1 "
+                 f"{back[0][0]:.1f} {back[0][1]:.1f}{curve_through(back)}Z")
+        root = f"{self.root:.1f}"
+        self.outline = f"M-{root} 0A{root} {root} 0 0 1 {root} 0{sides}"
+        # Lit as if it ran on past the joint, so that no shadow curls round its root.
+        self.tube = f"M-{root} 0L-{root} -40L{root} -40L{root} 0{sides}"
 
     def joint_ink(self):
         """The ink around the root. It is drawn behind the parent piece, so it shows only in the silhouette."""
@@ -43,7 +46,7 @@ class Segment:
         root = self.root - 1
         sides = f"M{-root:.1f} -1L{root:.1f} -1L{root + 45:.1f} 70L60 200L-60 200L{-root - 45:.1f} 70Z"
         return (clipped(sides, path(self.outline, INK, 2 * OUTLINE))
-                + painted(self.outline, colour, inside, shadow=(self.root * 0.5, 0)))
+                + painted(self.outline, colour, inside, shadow=(self.root * 0.5, 0), lit_as=self.tube))
 
     def band(self, start, end, colour):
         """A ring of colour between two shares of the length."""
@@ -52,7 +55,7 @@ class Segment:
                      f"L30 {bottom - 4:.1f}Q0 {bottom + 6:.1f} -30 {bottom - 4:.1f}Z", colour)
 
     def stripe(self, colour):
-        return line(f"M-1 -4L-1 {self.length + 20:.1f}", colour, 5) if colour else ""
+        return line(f"M-1 -8L-1 {self.length + 20:.1f}", colour, 5) if colour else ""
 
     def pinstripes(self, colour):
         lines = "".join(f"M{x} -30L{x} {self.length + 20:.1f}" for x in range(-21, 22, 7))

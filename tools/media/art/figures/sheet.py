@@ -31,8 +31,14 @@ def _extra_joint(body, extra):
     return tuple(value * _extra_scale(body, extra) for value in extra.at)
 
 
+def _shadow(build):
+    width = 30 + build.chest + build.belly / 2
+    return (svg.radial_gradient("dusk", [(0.6, "#120a20", 0.45), (1, "#120a20", 0)])
+            + svg.ellipse(4, 0, width, 14, "url(#dusk)"))
+
+
 def _pieces(body):
-    pieces = limbs.leg_pieces(body) if body.legs else {}
+    pieces = {"shadow": _shadow(body.build)} | (limbs.leg_pieces(body) if body.legs else {})
     if body.face:
         pieces |= {"chest": trunk.piece(body)} | head.pieces(body) | limbs.arm_pieces(body)
     pieces |= {extra.name: svg.group(extra.art, scale=_extra_scale(body, extra)) for extra in _extras(body)}
@@ -82,12 +88,12 @@ def _description(name, body, places):
         return f"[{length(x)}, {length(-y)}]"
     lengths = {"thigh": limbs.THIGH * build.leg_length, "shin": limbs.SHIN * build.leg_length,
                "ankle": limbs.ANKLE * build.foot, "toe": limbs.TOE * build.foot, "hipSpread": limbs.hip_spread(build),
-               "upperArm": limbs.UPPER_ARM * build.arm_length, "forearm": limbs.FOREARM * build.arm_length,
-               "shadow": 26 + build.chest + build.belly / 2}
+               "upperArm": limbs.UPPER_ARM * build.arm_length, "forearm": limbs.FOREARM * build.arm_length}
     lines = ["# Written by tools/media/art/make_figures.py.", f"sheet: figures/{name}", f"faces: {body.faces}"]
     lines += [f"{measure}: {length(value)}" for measure, value in lengths.items()]
     lines += [f"neck: {point(*trunk.neck_joint(build))}", f"shoulder: {point(*trunk.shoulder_joint(build))}", "pieces:"]
-    lines += [f"  {piece}: {list(places[piece])}" for piece in sorted(places)]
+    lines += ["  - {{name: {}, at: [{}, {}], size: [{}, {}], pivot: [{}, {}]}}".format(piece, *places[piece])
+              for piece in sorted(places)]
     if _extras(body):
         lines.append("extras:")
         lines += [f"  - {{piece: {extra.name}, bone: {extra.on}, at: {point(*_extra_joint(body, extra))}, "

@@ -71,12 +71,12 @@ BODIES = {
         arms=Arms("long", "#e0a62b", glove=IRON), extras=[*props.jet_pack("#ff5a3c"), props.blaster("#ece6f4", "#57e0ff")],
         legs=Legs("#e0a62b", knee=IRON, shoe="boot", shoe_colour=IRON)),
     "long_arm": Body(
-        DEEP, build=Build(size=1.03, chest=25, waist=15, trunk=1.04, neck=6, stoop=7, head=0.9, arm_length=1.55, arm_girth=0.78,
+        PALE, build=Build(size=1.03, chest=25, waist=15, trunk=1.04, neck=6, stoop=7, head=0.9, arm_length=1.55, arm_girth=0.78,
                           hand=1.4, leg_length=1.1, leg_girth=0.72, foot=1.15),
-        face=Face("long", "broad", "sleepy"), head=[hair.afro("#35243f"), headwear.headband(WHITE, tails=False)],
-        trunk=[garments.tank("#f2c12e"), garments.hoops("#7a3fc0", (-30,)), garments.belt("#7a3fc0", "#7a3fc0")],
+        face=Face("long", "straight", "sleepy", "#a8481f"), head=[hair.afro("#e0702b"), headwear.headband(WHITE, tails=False)],
+        trunk=[garments.tank("#ece6f4"), garments.hoops("#2f9a6a", (-40,)), garments.belt("#f2c12e", "#f2c12e")],
         arms=Arms(cuff=WHITE, glove="#e5383b"),
-        legs=Legs("#7a3fc0", "shorts", stripe="#f2c12e", sock=WHITE, shoe_colour="#ece6f4", sole="#7a3fc0")),
+        legs=Legs("#2f9a6a", "shorts", stripe="#f2c12e", sock=WHITE, shoe_colour="#ece6f4", sole="#2f9a6a")),
     "teleporter": Body(
         "#b9a6d6", build=Build(size=0.97, chest=25, waist=16, neck=7, stoop=5, arm_girth=0.78, hand=0.9, leg_girth=0.86, foot=0.9),
         face=Face("fine", "small"), head=[headwear.face_scarf("#262040"), headwear.hood("#3f3a8f", "#57f0d8")],
