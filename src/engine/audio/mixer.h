@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+class Mixer {
+public:
+    explicit Mixer(World& /*world*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+class BoolStore {
+public:
+    explicit BoolStore(World& /*world*/) {}
+    void update() {}
+    void save() {}
+};
+
+}  // namespace engine

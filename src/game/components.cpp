@@ -1,0 +1,26 @@
+#include "game/components.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+const engine::Registry& components() {
+    static const engine::Registry all = [] {
+        engine::Registry registry;
+        engine::registerEngine(registry);
+        registerState(registry);
+        registerFighters(registry);
+        registerEnemies(registry);
+        registerSpecials(registry);
+        registerWilliamAndEddy(registry);
+        registerKimAndDirk(registry);
+        registerZoemAndPelktello(registry);
+        registerFinalBoss(registry);
+        registerStage(registry);
+        registerFrontend(registry);
+        return registry;
+    }();
+    return all;
+}
+
+}  // namespace game

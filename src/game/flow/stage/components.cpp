@@ -1,0 +1,9 @@
+#include "game/components.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+void registerStage(engine::Registry& /*registry*/) {}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "playtest/game_run.h"
+
+#include <cstdio>
+
+#include "game/components.h"
+
+namespace playtest {
+namespace {
+
+engine::Log printingLog(bool withDebugLines) {
+    engine::Log log;
+    log.onWarning = [](const std::string& line) { std::puts(line.c_str()); };
+    if (withDebugLines) log.onDebug = log.onWarning;
+    return log;
+}
+
+std::unique_ptr<engine::Files> openUserFolder(const std::string& folder) {
+    if (folder.empty()) return std::make_unique<engine::MemoryFiles>();
+    return std::make_unique<platform::DiskFiles>(folder);
+}
+
+}  // namespace
+
+GameRun::GameRun(const GameOptions& options)
+    : options_(options),
+      log_(printingLog(options.log)),
+      shippedFiles_(platform::assetFolder()),
+      assetFiles_(&shippedFiles_),
+      userFiles_(openUserFolder(options.userFolder)),
+      assets_(assetFiles_, log_),
+      world_({game::components(), assets_, *userFiles_, host_, log_, options.seed}) {}
+
+void GameRun::openMenu() {
+    if (!world_.hasScene(0)) return;
+    world_.loadScene(0);
+    world_.settle();
+    step();
+}
+
+void GameRun::startAt(const std::string& scene) {
+    openMenu();
+    // The launcher sets the mode and the difficulty here.
+    if (!scene.empty() && scene.size() < 5 && scene.find_first_not_of("0123456789") == std::string::npos) {
+        world_.loadScene(std::stoi(scene));
+    } else {
+        const std::filesystem::path file = std::filesystem::absolute(scene);
+        if (const auto text = platform::DiskFiles(file.parent_path()).read(file.filename())) {
+            assetFiles_.write(scene, *text);
+        }
+        world_.loadScene(scene);
+    }
+    world_.settle();
+}
+
+}  // namespace playtest

@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "playtest/check.h"
+#include "playtest/run.h"
+
+namespace {
+
+void addGameOptions(CLI::App& command, playtest::GameOptions& options) {
+    command.add_option("--players", options.players, "One player or two")->check(CLI::Range(1, 2));
+    command.add_option("--difficulty", options.difficulty, "0 is the gentlest")->check(CLI::Range(0, 2));
+    command.add_option("--seed", options.seed, "The seed of all random draws");
+    command.add_option("--user-dir", options.userFolder, "Use the saves in this folder instead of fresh ones");
+    command.add_flag("--log", options.log, "Print the debug log");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace playtest;
+    CLI::App app("Plays Knuckle Row without a window. The last line of output is a JSON report.");
+    app.require_subcommand(1);
+    Report report;
+
+    app.add_subcommand("components", "List the registered components")->callback([&] { report = listComponents(); });
+    app.add_subcommand("check", "Load all data and check what it needs")->callback([&] { report = checkData(); });
+
+    RunOptions runOptions;
+    CLI::App& run = *app.add_subcommand("run", "Play one scene")->callback([&] { report = runScene(runOptions); });
+    addGameOptions(run, runOptions.game);
+    run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
+    run.add_option("--seconds", runOptions.seconds, "How long to play at most");
+    run.add_option("--watch", runOptions.watches, "Print changes of Object/Component.field, Object.at or Object.active");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (app.exit(error) == 0) return 0;
+        report.fail("the command line was not understood");
+    }
+    std::puts(report.line().c_str());
+    return report.ok() ? 0 : 1;
+}
