@@ -27,14 +27,19 @@ TinyWorld::~TinyWorld() {
 engine::World& TinyWorld::world() {
     if (!assets_) assets_ = std::make_unique<engine::Assets>(assetFiles, log_);
     if (!world_) {
-        world_ = std::make_unique<engine::World>(engine::World::Setup{registry_, *assets_, userFiles, *host, log_, seed_});
+        world_ =
+            std::make_unique<engine::World>(engine::World::Setup{registry_, *assets_, userFiles, *host, log_, seed_});
     }
     return *world_;
 }
 
 void TinyWorld::load(const std::string& objects) {
     const std::string file = engine::join("test", ++scenes_, ".yaml");
-    write(file, "children:" + std::string(objects.starts_with('[') ? " " : objects.starts_with('\n') ? "" : "\n") + objects);
+    write(file, "children:" +
+                    std::string(objects.starts_with('[')    ? " "
+                                : objects.starts_with('\n') ? ""
+                                                            : "\n") +
+                    objects);
     world().loadScene(file);
     world().settle();
 }

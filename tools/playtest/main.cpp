@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     addGameOptions(run, runOptions.game);
     run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
     run.add_option("--seconds", runOptions.seconds, "How long to play at most");
-    run.add_option("--watch", runOptions.watches, "Print changes of Object/Component.field, Object.at or Object.active");
+    run.add_option("--watch", runOptions.watches,
+                   "Print changes of Object/Component.field, Object.at or Object.active");
 
     try {
         app.parse(argc, argv);

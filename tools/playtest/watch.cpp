@@ -25,7 +25,8 @@ std::string Watch::read(const World& world) const {
     const ObjectRef object = findInScene(world, owner.substr(0, slash));
     if (!object) return "(no such object)";
     if (ofObject) {
-        return field == "at" ? join("[", object->position().x, ", ", object->position().y, "]") : join(object->isActive());
+        return field == "at" ? join("[", object->position().x, ", ", object->position().y, "]")
+                             : join(object->isActive());
     }
     for (const auto& component : object->components()) {
         if (component->type().name.text() != owner.substr(slash + 1)) continue;

@@ -37,25 +37,31 @@ public:
         return add({
             .name = name,
             .identity = &typeid(Class),
-            .takesStep = {!requires { Hook{&Class::onPhysicsStep}; }, !requires { Hook{&Class::onFrame}; },
-                          !requires { Hook{&Class::onAnimate}; }, !requires { Hook{&Class::onLateFrame}; },
-                          !requires { Hook{&Class::onVisible}; Hook{&Class::onInvisible}; }},
-            .make = [] { return std::unique_ptr<Component>(new Class()); },
-            .copy = [](const Component& from) {
-                return std::unique_ptr<Component>(new Class(static_cast<const Class&>(from)));
-            },
-        });
+            .takesStep = {!requires { Hook{&Class::onPhysicsStep};
     }
+    , !requires { Hook{&Class::onFrame}; }
+    , !requires { Hook{&Class::onAnimate}; }
+    , !requires { Hook{&Class::onLateFrame}; }
+    , !requires {
+        Hook{&Class::onVisible};
+        Hook{&Class::onInvisible};
+    }
+}, .make = [] { return std::unique_ptr<Component>(new Class()); },
+   .copy = [](const Component& from) { return std::unique_ptr<Component>(new Class(static_cast<const Class&>(from))); },
+}  // namespace engine
+);
+}
 
-    const ComponentType* find(Name name) const;
-    const ComponentType* find(const std::type_info& identity) const;
-    const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+const ComponentType* find(Name name) const;
+const ComponentType* find(const std::type_info& identity) const;
+const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
 private:
-    Registry& add(ComponentType type);
+Registry& add(ComponentType type);
 
-    std::vector<std::unique_ptr<ComponentType>> types_;
-};
+std::vector<std::unique_ptr<ComponentType>> types_;
+}
+;
 
 /// Adds the engine's own components.
 void registerEngine(Registry& registry);

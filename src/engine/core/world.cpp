@@ -142,7 +142,8 @@ ObjectRef World::create(ObjectRef source, Vec2 position, float rotation) {
 }
 
 Object& World::createEmpty(Name name, ObjectRef parent) {
-    Object& object = parent ? population().makeChild(name, *parent) : population().makeTop(name, Population::Realm::Scene);
+    Object& object =
+        parent ? population().makeChild(name, *parent) : population().makeTop(name, Population::Realm::Scene);
     population().wake(object);
     return object;
 }

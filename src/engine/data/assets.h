@@ -34,7 +34,9 @@ struct Catalog {
     std::vector<Resource> resources;
     std::map<int, std::string> scenes;  ///< Files by index, taken from their names.
 
-    void listFields(Fields& fields) { fields("tags", tags)("layers", layers)("contacts", contacts)("resources", resources); }
+    void listFields(Fields& fields) {
+        fields("tags", tags)("layers", layers)("contacts", contacts)("resources", resources);
+    }
     /// -1 if there is no such layer.
     int layerIndex(Name layer) const;
 };

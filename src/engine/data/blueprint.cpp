@@ -43,7 +43,8 @@ private:
 
     void overlay(Node& object, const Node& written) {
         object.origin = written.origin;
-        if (!written.isMap()) return assets_.report(written.origin, "found " + written.describe() + ", expected an object");
+        if (!written.isMap())
+            return assets_.report(written.origin, "found " + written.describe() + ", expected an object");
         for (const Node& entry : written.items) {
             if (entry.key == "extends") continue;
             if (entry.key == "children") {
@@ -57,7 +58,8 @@ private:
     }
 
     void overlayChildren(Node& children, const Node& written) {
-        if (!written.isList()) return assets_.report(written.origin, "children holds " + written.describe() + ", expected a list");
+        if (!written.isList())
+            return assets_.report(written.origin, "children holds " + written.describe() + ", expected a list");
         const std::size_t inherited = children.items.size();
         for (const Node& child : written.items) {
             Node* namesake = findNamesake(std::span(children.items).first(inherited), child);

@@ -8,7 +8,6 @@
 #include "engine/data/blueprint.h"
 #include "engine/data/references.h"
 
-
 namespace engine {
 namespace {
 
@@ -41,7 +40,8 @@ FieldReader::FieldReader(Assets& assets, const Node& node, const Object* owner)
     : assets_(assets), owner_(owner), levels_{{&node}} {}
 
 void FieldReader::expected(const std::string& what) const {
-    const auto keyed = std::find_if(levels_.rbegin(), levels_.rend(), [](auto& level) { return !level.node->key.empty(); });
+    const auto keyed =
+        std::find_if(levels_.rbegin(), levels_.rend(), [](auto& level) { return !level.node->key.empty(); });
     const std::string subject = keyed == levels_.rend() ? "found " : keyed->node->key + " holds ";
     assets_.report(node().origin, subject + node().describe() + ", expected " + what);
 }

@@ -94,7 +94,8 @@ bool SceneBuilder::readOwnKey(Object& object, const Node& entry) {
     } else if (entry.key == "tag") {
         object.setTag(readDeclared(assets, entry, assets.catalog().tags, untagged));
     } else if (entry.key == "layer") {
-        object.layer = std::max(assets.catalog().layerIndex(readDeclared(assets, entry, assets.catalog().layers, {})), 0);
+        object.layer =
+            std::max(assets.catalog().layerIndex(readDeclared(assets, entry, assets.catalog().layers, {})), 0);
     } else if (entry.key == "active") {
         Population::preset(object, readAs(assets, entry, true));
     } else if (entry.key == "at") {
