@@ -24,12 +24,19 @@ def shirt(colour):
 
 
 def tank(colour, hem=6):
-    return Wear(inside=patch(f"M-36 {hem}L-36 -40Q-12 -42 -16 -82L-7 -82Q-4 -56 10 -56Q20 -58 17 -82L23 -82Q23 -58 36 -52"
-                             f"L36 {hem}Z", colour))
+    return Wear(inside=patch(f"M-36 {hem}L-36 -40Q-12 -42 -16 -82L-7 -82Q-4 -56 10 -56Q20 -58 17 -82"
+                             f"L23 -82Q23 -58 36 -52L36 {hem}Z", colour))
 
 
 def hoops(colour, heights=(-56, -38, -20), width=9):
     return Wear(inside="".join(line(f"M-36 {y - 2}Q4 {y + 4} 36 {y - 2}", colour, width) for y in heights))
+
+
+def chequers(top):
+    """A taxi's band of squares."""
+    squares = "".join(box(x, top + 7 * (column % 2), x + 6, top + 7 + 7 * (column % 2))
+                      for column, x in enumerate(range(-36, 36, 6)))
+    return Wear(inside=patch(box(-36, top, 36, top + 14), WHITE) + path(squares, INK))
 
 
 def spots(colour):
@@ -52,14 +59,17 @@ def open_jacket(colour, collar=None, studs=False):
     collar = collar or light(colour, 0.2)
     return Wear(inside=patch(JACKET_BACK, colour) + patch(JACKET_FRONT, colour) + details,
                 behind=_trim("M-12 -87L21 -86L24 -70L-12 -70Z", shade(collar)),
-                over=_trim("M-17 -74L-14 -88Q-4 -82 0 -72L4 -58L-7 -64Z", collar) + _trim("M18 -76L26 -70L22 -58Z", collar))
+                over=_trim("M-17 -74L-14 -88Q-4 -82 0 -72L4 -58L-7 -64Z", collar)
+                + _trim("M18 -76L26 -70L22 -58Z", collar))
 
 
 def suit(colour, lapel=None, pinstripe=None):
     lapel = lapel or light(colour, 0.14)
-    stripes = line("".join(f"M{x} -78L{x} 4" for x in (-26, -19, -12, -5)) + "M27 -70L27 4", pinstripe, 1) if pinstripe else ""
+    stripes = (line("".join(f"M{x} -78L{x} 4" for x in (-26, -19, -12, -5)) + "M27 -70L27 4", pinstripe, 1)
+               if pinstripe else "")
     return Wear(inside=patch("M-36 6L-36 -82L-7 -82L12 -30L19 -82L36 -82L36 6Z", colour) + stripes
-                + patch("M-7 -80L12 -30L-9 -54L-5 -60L-14 -66Z", lapel) + patch("M19 -80L12 -30L26 -56L23 -61L27 -68Z", lapel)
+                + patch("M-7 -80L12 -30L-9 -54L-5 -60L-14 -66Z", lapel)
+                + patch("M19 -80L12 -30L26 -56L23 -61L27 -68Z", lapel)
                 + seam("M12 -30L12 4M-14 -16L-2 -15") + circle(8, -23, 2, GOLD, 1) + circle(8, -13, 2, GOLD, 1))
 
 
@@ -68,24 +78,24 @@ def tie(colour, loose=False):
     return Wear(inside=patch(blade, colour) + patch("M7 -68L14 -68L13 -61L8 -61Z", colour))
 
 
-def bow_tie(colour):
-    return Wear(over=patch("M11 -64L2 -69L2 -58L11 -63L19 -58L19 -69Z", colour) + circle(11, -63.5, 2.5, colour, 1.5))
-
-
 def double_breasted(colour, trim):
     buttons = "".join(circle(x, y, 2.8, trim, 1.3) for x in (2, 21) for y in (-56, -43, -30, -17))
-    return Wear(inside=path(box(-36, -82, 36, 6), colour) + line("".join(f"M2 {y}L21 {y}" for y in (-56, -43, -30)), trim, 2)
+    return Wear(inside=path(box(-36, -82, 36, 6), colour)
+                + line("".join(f"M2 {y}L21 {y}" for y in (-56, -43, -30)), trim, 2)
                 + seam("M-4 -68L-4 4") + buttons, over=_trim("M-10 -83L17 -81L18 -71Q4 -66 -11 -73Z", trim))
 
 
 def hoodie(colour):
     return Wear(inside=path(box(-36, -82, 36, 6), colour) + patch("M-2 -30L22 -30L27 -13L-9 -13Z", shade(colour, 0.15))
-                + patch("M-36 -10Q2 -4 36 -10L36 6L-36 6Z", shade(colour, 0.25)) + line("M6 -66L5 -48M16 -66L17 -50", WHITE, 2),
-                over=_trim("M-30 -72Q-34 -92 -12 -88Q-2 -74 20 -78Q22 -66 10 -64Q-14 -62 -30 -72Z", light(colour, 0.12)))
+                + patch("M-36 -10Q2 -4 36 -10L36 6L-36 6Z", shade(colour, 0.25))
+                + line("M6 -66L5 -48M16 -66L17 -50", WHITE, 2),
+                over=_trim("M-30 -72Q-34 -92 -12 -88Q-2 -74 20 -78Q22 -66 10 -64Q-14 -62 -30 -72Z",
+                           light(colour, 0.12)))
 
 
 def tracksuit(colour, flash):
-    return Wear(inside=path(box(-36, -82, 36, 6), colour) + patch("M-36 -58L11 -44L36 -58L36 -47L11 -33L-36 -47Z", flash)
+    return Wear(inside=path(box(-36, -82, 36, 6), colour)
+                + patch("M-36 -58L11 -44L36 -58L36 -47L11 -33L-36 -47Z", flash)
                 + seam("M11 -70L11 4"), over=_trim("M-11 -84L10 -74L18 -82L19 -72L11 -65L-12 -73Z", flash))
 
 
@@ -97,7 +107,8 @@ def wrap(colour, trim):
 def dungarees(colour):
     return Wear(inside=cord("M-4 -48L-12 -80M22 -48L22 -78", colour, 5, 1.5)
                 + patch("M-36 6L-36 -20Q-10 -22 -7 -50L25 -50Q27 -26 36 -22L36 6Z", colour)
-                + patch(box(2, -40, 18, -26), shade(colour, 0.15)) + circle(-3, -46, 2.4, GOLD, 1) + circle(21, -46, 2.4, GOLD, 1))
+                + patch(box(2, -40, 18, -26), shade(colour, 0.15)) + circle(-3, -46, 2.4, GOLD, 1)
+                + circle(21, -46, 2.4, GOLD, 1))
 
 
 def braces(colour):
@@ -110,15 +121,19 @@ def safety_vest(colour):
 
 
 def armour(colour, glow):
-    plates = seam("M-36 -26Q4 -18 36 -26M-36 -16Q4 -8 36 -16") + patch("M-36 -82L36 -82L36 -40Q10 -26 -36 -40Z", light(colour, 0.15))
-    return Wear(inside=path(box(-36, -82, 36, 6), colour) + plates + circle(11, -51, 9, IRON, 2) + circle(11, -51, 5.5, glow))
+    plates = (seam("M-36 -26Q4 -18 36 -26M-36 -16Q4 -8 36 -16")
+              + patch("M-36 -82L36 -82L36 -40Q10 -26 -36 -40Z", light(colour, 0.15)))
+    return Wear(inside=path(box(-36, -82, 36, 6), colour) + plates + circle(11, -51, 9, IRON, 2)
+                + circle(11, -51, 5.5, glow))
 
 
 def vault_door(colour):
     """A strongroom's door for a breastplate."""
     bolts = "".join(circle(x, y, 2.2, INK) for x in (-24, 27) for y in (-60, -44, -28, -14))
-    return Wear(inside=path(box(-36, -82, 36, 6), colour) + bolts + circle(8, -42, 26, STEEL, 2.6) + circle(8, -42, 19, IRON, 1.8)
-                + cord("M-2 -42L18 -42M8 -56L8 -28M1 -52L15 -32M15 -52L1 -32", GOLD, 3, 1.3) + circle(8, -42, 6.5, "#ff4f5e", 2))
+    return Wear(inside=path(box(-36, -82, 36, 6), colour) + bolts + circle(8, -42, 26, STEEL, 2.6)
+                + circle(8, -42, 19, IRON, 1.8)
+                + cord("M-2 -42L18 -42M8 -56L8 -28M1 -52L15 -32M15 -52L1 -32", GOLD, 3, 1.3)
+                + circle(8, -42, 6.5, "#ff4f5e", 2))
 
 
 def belt(colour=LEATHER, buckle=GOLD):
@@ -137,11 +152,13 @@ def sash(colour):
 
 
 def chain(medal=5):
-    return Wear(over=cord("M-6 -73Q0 -48 11 -46Q20 -50 19 -73", GOLD, 2.6, 1.2) + circle(11, -46 + medal, medal, GOLD, 1.8))
+    return Wear(over=cord("M-6 -73Q0 -48 11 -46Q20 -50 19 -73", GOLD, 2.6, 1.2)
+                + circle(11, -46 + medal, medal, GOLD, 1.8))
 
 
 def whistle():
-    return Wear(over=seam("M-5 -72L11 -42L18 -72") + circle(11, -38, 4, STEEL, 1.6) + patch(box(11, -42, 20, -38), STEEL))
+    return Wear(over=seam("M-5 -72L11 -42L18 -72") + circle(11, -38, 4, STEEL, 1.6)
+                + patch(box(11, -42, 20, -38), STEEL))
 
 
 def bandolier(colour):

@@ -32,7 +32,8 @@ def spikes(colour):
 
 
 def ponytail(colour, tie):
-    tail = (_locks("M2 2C-2 -20 -32 -20 -36 4C-38 20 -30 30 -40 46C-24 42 -19 32 -17 24L-14 32C-8 20 -14 6 2 2Z", colour)
+    tail = (_locks("M2 2C-2 -20 -32 -20 -36 4C-38 20 -30 30 -40 46C-24 42 -19 32 -17 24L-14 32C-8 20 -14 6 2 2Z",
+                   colour)
             + line("M-8 -6Q-26 -8 -27 14", shade(colour), 1.8) + patch(disc(-2, -2, 6), tie))
     return Wear(over=_locks("M-22 -15C-32 -42 -18 -62 4 -62C24 -62 35 -50 31 -32Q27 -41 20 -46Q12 -37 -2 -38"
                             "Q-2 -24 -6 -14L-11 -30L-20 -29Z", colour)
@@ -42,14 +43,15 @@ def ponytail(colour, tie):
 
 def mohawk(colour):
     return Wear(inside=shaved(shade(colour, 0.6)).inside,
-                over=_locks("M-22 -28L-42 -32L-29 -42L-45 -56L-26 -56L-35 -77L-15 -66L-14 -90L0 -69L11 -89L13 -66L30 -77"
-                            "L20 -50Q-8 -58 -22 -28Z", colour, "M-20 -52L-27 -66M-7 -60L-10 -76M7 -60L9 -74"))
+                over=_locks("M-22 -28L-42 -32L-29 -42L-45 -56L-26 -56L-35 -77L-15 -66L-14 -90L0 -69L11 -89"
+                            "L13 -66L30 -77L20 -50Q-8 -58 -22 -28Z", colour, "M-20 -52L-27 -66M-7 -60L-10 -76M7 -60L9 -74"))
 
 
 def bunches(colour):
     return Wear(behind=_locks(cloud(22, -62, 12, 12, 7), shade(colour, 0.15)),
                 over=_locks("M-22 -15C-32 -44 -16 -61 4 -61Q30 -60 30 -38L22 -42L18 -38L10 -42L4 -37L-3 -39L-6 -16"
-                            "L-11 -30L-20 -29Z", colour, "M4 -54Q14 -55 20 -49") + _locks(cloud(-21, -60, 15, 15, 8), colour))
+                            "L-11 -30L-20 -29Z", colour, "M4 -54Q14 -55 20 -49")
+                + _locks(cloud(-21, -60, 15, 15, 8), colour))
 
 
 def afro(colour):
@@ -58,14 +60,9 @@ def afro(colour):
                 + line("M8 -70Q14 -74 18 -68M20 -60Q26 -62 27 -56", light(colour), 2))
 
 
-def flat_top(colour):
-    return Wear(inside=shaved(colour).inside,
-                over=_locks("M-23 -38L-25 -74L29 -78L28 -45Q10 -49 -2 -44Z", colour, "M-6 -70L-6 -60M6 -71L6 -58M18 -72L18 -60"))
-
-
 def pompadour(colour):
-    return Wear(over=_locks("M-22 -12L-30 -16C-34 -48 -20 -66 6 -72C30 -82 54 -76 50 -58Q46 -46 28 -44Q14 -47 0 -43L-3 -34"
-                            "L0 -12L-8 -14L-11 -30L-20 -29Z", colour, "M-16 -50Q6 -70 40 -68M2 -52Q22 -62 40 -58"))
+    return Wear(over=_locks("M-22 -12L-30 -16C-34 -48 -20 -66 6 -72C30 -82 54 -76 50 -58Q46 -46 28 -44"
+                            "Q14 -47 0 -43L-3 -34L0 -12L-8 -14L-11 -30L-20 -29Z", colour, "M-16 -50Q6 -70 40 -68M2 -52Q22 -62 40 -58"))
 
 
 def slicked(colour):
@@ -85,24 +82,28 @@ def bob(colour):
 
 def mane(colour):
     """Long, shaggy hair down the back of the neck."""
-    return Wear(behind=_locks("M-10 -56L-32 -52L-28 -44L-44 -34L-34 -28L-46 -12L-34 -10L-40 8L-24 2L-20 14L-4 0Z", colour))
+    return Wear(behind=_locks("M-10 -56L-32 -52L-28 -44L-44 -34L-34 -28L-46 -12L-34 -10L-40 8L-24 2L-20 14L-4 0Z",
+                              colour))
 
 
 def tufts(colour):
     """What is left around a bald crown."""
     return Wear(behind=_locks("M20 -48L38 -56L34 -46L46 -42L34 -36L38 -28L24 -30Z", shade(colour, 0.15)),
-                over=_locks("M-8 -32L-12 -46L-24 -58L-25 -48L-44 -52L-35 -41L-50 -34L-36 -29L-42 -16L-22 -18L-20 -29Z", colour))
+                over=_locks("M-8 -32L-12 -46L-24 -58L-25 -48L-44 -52L-35 -41L-50 -34L-36 -29L-42 -16L-22 -18L-20 -29Z",
+                            colour))
 
 
 def braid(colour, tie):
     links = "".join(_locks(disc(-3 - step, 6 + 11 * step, 7 - step * 0.4), colour) for step in reversed(range(7)))
     tassel = _locks("M-9 78L-17 100L-9 96L-3 101Z", colour) + patch(disc(-9, 79, 4), tie)
-    return Wear(extras=(Extra("braid", tassel + links, "head", (-24, -44), "behind", "loose"),))
+    return Wear(behind=_locks(disc(-24, -54, 13), colour),
+                extras=(Extra("braid", tassel + links, "head", (-36, -48), "behind", "loose"),))
 
 
 def dreadlocks(colour, bead):
     locks = ("M2 -4Q-26 -4 -26 30", "M2 0Q-16 6 -16 44", "M4 4Q-6 14 -5 46")
-    art = "".join(cord(lock, colour, 7, 2.4) for lock in locks) + line("M-26 23L-26 25M-16 37L-16 39M-5 39L-5 41", bead, 6)
+    art = ("".join(cord(lock, colour, 7, 2.4) for lock in locks)
+           + line("M-26 23L-26 25M-16 37L-16 39M-5 39L-5 41", bead, 6))
     return Wear(over=cropped(colour).over, extras=(Extra("locks", art, "head", (-16, -44), "behind", "loose"),))
 
 
@@ -124,7 +125,8 @@ def walrus(colour):
 
 
 def handlebar(colour):
-    return patch("M18 -13Q8 -15 3 -11Q-2 -10 -3 -17Q-8 -5 4 -6Q12 -6 18 -10Q26 -6 33 -7Q41 -9 37 -18Q35 -11 29 -13Z", colour)
+    return patch("M18 -13Q8 -15 3 -11Q-2 -10 -3 -17Q-8 -5 4 -6Q12 -6 18 -10Q26 -6 33 -7Q41 -9 37 -18Q35 -11 29 -13Z",
+                 colour)
 
 
 def pencil():

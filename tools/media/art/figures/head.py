@@ -20,7 +20,7 @@ NOSES = {
     "small": "M19 -20L23 -15Q22 -13 19 -13",
     "broad": "M17 -24Q27 -19 26 -14Q23 -10 18 -12Q12 -11 13 -16",
     "bulb": "M17 -23Q33 -25 33 -16Q31 -8 17 -12",
-    "hook": "M17 -28Q34 -25 37 -10Q28 -14 17 -12",
+    "snooty": "M17 -25Q24 -20 33 -22Q30 -12 17 -12",
 }
 # For each expression, how far the inner and the outer end of a brow lie above the eye's centre.
 BROWS = {"calm": (3, 8), "shout": (1.5, 11), "hurt": (10, 6), "grin": (5, 10), "out": (11, 8), "talk": (8, 10)}
@@ -60,7 +60,8 @@ def _mouth(face, expression):
         return opened("M6 -8Q15 -10 25 -8Q25 2 21 6Q13 8 8 4Q5 -2 6 -8Z",
                       ellipse(13, 6, 7, 5, TONGUE) + path(box(0, -12, 30, -5), WHITE))
     if expression == "hurt":
-        return opened("M4 3Q4 -8 14 -8Q24 -9 24 -3L23 3Q14 0 4 3Z", seam("M2 -1Q14 -5 26 -3M12 -9L12 2M18 -9L18 2"), WHITE)
+        return opened("M4 3Q4 -8 14 -8Q24 -9 24 -3L23 3Q14 0 4 3Z", seam("M2 -1Q14 -5 26 -3M12 -9L12 2M18 -9L18 2"),
+                      WHITE)
     if expression == "grin":
         return opened("M2 -10Q14 -6 26 -9Q24 2 15 2Q5 1 2 -10Z", seam("M10 -9L10 2M18 -9L18 2", 0.45), WHITE)
     if expression == "out":

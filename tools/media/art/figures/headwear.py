@@ -1,6 +1,6 @@
 """Hats, helmets, masks and glasses."""
 
-from svg import INK, circle, ellipse, light, line, path, rect, shade
+from svg import INK, circle, ellipse, group, light, line, path, rect, shade
 
 from .body import Extra, Wear
 from .drawing import GOLD, IRON, STEEL, WHITE, box, cord, disc, patch, seam, solid, star
@@ -21,7 +21,8 @@ def headband(colour, tails=True):
 def cap(colour, peak, backwards=False):
     crown = _hat(DOME, colour, seam("M2 -66Q-6 -54 -5 -38", 0.5)) + circle(1, -65, 3, peak, 1.8)
     if backwards:
-        return Wear(over=_hat("M-22 -42L-52 -34Q-50 -27 -22 -32Z", peak) + crown + patch("M12 -43Q18 -56 25 -43Z", peak))
+        return Wear(over=_hat("M-22 -42L-52 -34Q-50 -27 -22 -32Z", peak) + crown
+                    + patch("M12 -43Q18 -56 25 -43Z", peak))
     return Wear(over=crown + circle(15, -52, 4.5, WHITE) + _hat("M6 -42Q34 -50 52 -38Q32 -35 6 -39Z", peak))
 
 
@@ -33,17 +34,20 @@ def beanie(colour, bobble=None):
 
 
 def bucket_hat(colour, band):
-    return Wear(over=_hat("M-23 -42L-20 -66Q0 -74 20 -68L28 -46Z", colour, patch("M-30 -48L34 -54L34 -40L-30 -36Z", band))
+    return Wear(over=_hat("M-23 -42L-20 -66Q0 -74 20 -68L28 -46Z", colour,
+                          patch("M-30 -48L34 -54L34 -40L-30 -36Z", band))
                 + _hat("M-24 -43Q2 -50 28 -47L41 -35Q2 -43 -36 -25Z", colour))
 
 
 def fedora(colour, band):
-    return Wear(over=_hat("M-22 -44L-19 -72Q-8 -76 2 -70Q14 -78 22 -72L27 -46Z", colour, patch(box(-30, -55, 34, -40), band))
+    return Wear(over=_hat("M-22 -44L-19 -72Q-8 -76 2 -70Q14 -78 22 -72L27 -46Z", colour,
+                          patch(box(-30, -55, 34, -40), band))
                 + _hat("M-44 -46Q-20 -44 2 -47Q30 -50 52 -38Q20 -36 0 -39Q-30 -34 -44 -46Z", colour))
 
 
 def peaked_cap(colour, band, badge=GOLD):
-    return Wear(over=_hat("M-23 -38L-32 -58Q0 -68 36 -76L29 -44Z", colour, patch("M-30 -46L34 -55L34 -38L-30 -32Z", band))
+    return Wear(over=_hat("M-23 -38L-32 -58Q0 -68 36 -76L29 -44Z", colour,
+                          patch("M-30 -46L34 -55L34 -38L-30 -32Z", band))
                 + patch(star(20, -61, 7), badge) + _hat("M2 -42L29 -46Q42 -42 45 -35Q22 -35 2 -42Z", "#2a2238"))
 
 
@@ -57,13 +61,15 @@ def hard_hat(colour, lamp=None):
 def scrum_cap(colour):
     pads = "".join(circle(x, y, 5, light(colour, 0.25), 1.3) for x, y in ((-14, -46), (-1, -53), (14, -52), (-17, -22)))
     return Wear(over=cord("M-8 -10Q-2 10 12 13", colour, 3)
-                + _hat("M-25 -10C-36 -50 -16 -64 4 -64Q31 -62 31 -40Q12 -44 -2 -38L-4 -10Q-14 -2 -25 -10Z", colour, pads))
+                + _hat("M-25 -10C-36 -50 -16 -64 4 -64Q31 -62 31 -40Q12 -44 -2 -38L-4 -10Q-14 -2 -25 -10Z", colour,
+                       pads))
 
 
 def flight_helmet(colour, visor):
     fin = _hat("M-24 -50L-40 -76Q-8 -76 14 -62Z", visor)
     shell = _hat("M-27 -8C-38 -50 -16 -66 4 -66Q34 -64 33 -36L-1 -34L-2 -6Q-14 0 -27 -8Z", colour)
-    glass = _hat("M-4 -37L35 -38Q38 -26 33 -18L8 -17Q-4 -20 -4 -37Z", visor, line("M12 -20L20 -35M22 -20L27 -30", WHITE, 2.5))
+    glass = _hat("M-4 -37L35 -38Q38 -26 33 -18L8 -17Q-4 -20 -4 -37Z", visor,
+                 line("M12 -20L20 -35M22 -20L27 -30", WHITE, 2.5))
     return Wear(over=fin + shell + glass + circle(-14, -24, 8, STEEL, 2.2) + circle(-14, -24, 3, IRON))
 
 
@@ -95,19 +101,19 @@ def horns(colour, size=1):
 def plumes(colours):
     """A fan of feathers behind the head."""
     feather = "M0 0Q-13 -36 0 -62Q13 -36 0 0Z"
-    step = 130 / max(1, len(colours) - 1)
-    turns = [-20 + step * (index - (len(colours) - 1) / 2) * min(1, len(colours) / 6) for index in range(len(colours))]
-    return Wear(behind="".join(f'<g transform="translate(0 -34) rotate({turn:.0f})">{_hat(feather, colour, seam("M0 0L0 -50", 0.4))}</g>'
-                               for turn, colour in zip(turns, colours)))
+    return Wear(behind="".join(group(_hat(feather, colour, seam("M0 0L0 -50", 0.4)), y=-34, rotate=22 * index - 85)
+                               for index, colour in enumerate(colours)))
 
 
 def crown(colour=GOLD, jewel="#ff4f6d"):
     jewels = "".join(circle(x, y, 3, jewel, 1.3) for x, y in ((-10, -55), (4, -57), (18, -57)))
-    return Wear(over=_hat("M-20 -47L-28 -78L-12 -66L-6 -86L5 -68L17 -86L20 -67L33 -78L26 -50Q2 -53 -20 -47Z", colour, jewels))
+    return Wear(over=_hat("M-20 -47L-28 -78L-12 -66L-6 -86L5 -68L17 -86L20 -67L33 -78L26 -50Q2 -53 -20 -47Z", colour,
+                          jewels))
 
 
 def headwrap(colour, spots):
-    dots = "".join(circle(x, y, 3, spots) for x, y in ((-16, -46), (-4, -58), (8, -49), (18, -60), (-18, -62), (23, -48)))
+    dots = "".join(circle(x, y, 3, spots) for x,
+                   y in ((-16, -46), (-4, -58), (8, -49), (18, -60), (-18, -62), (23, -48)))
     return Wear(over=_hat("M6 -68L-4 -88L12 -80L30 -88L22 -66Z", colour)
                 + _hat("M-25 -28C-42 -76 36 -88 30 -41Q2 -46 -25 -28Z", colour, dots))
 
@@ -115,19 +121,27 @@ def headwrap(colour, spots):
 def tower_hat(colour, windows):
     """A top hat built like a block of flats, most of its lights put out."""
     lit = {(0, 1), (1, 3), (2, 0), (2, 2), (3, 1), (3, 3)}
-    panes = "".join(rect(-14 + 10 * column, -100 + 11 * row, 6, 7, windows if (row, column) in lit else shade(colour, 0.7))
+    panes = "".join(rect(-14 + 10 * column, -100 + 11 * row, 6, 7, windows
+                         if (row, column) in lit else shade(colour, 0.7))
                     for row in range(4) for column in range(4))
     return Wear(over=cord("M12 -106L12 -120", STEEL, 1.5) + circle(12, -121, 3, "#ff4f5e", 1.6)
                 + _hat("M-19 -46L-22 -106L29 -106L26 -46Z", colour, panes + patch(box(-30, -55, 34, -40), "#c22f4a"))
                 + _hat("M-36 -48Q2 -44 42 -50Q42 -41 4 -40Q-32 -38 -36 -48Z", colour))
 
 
-def pail(colour, glow):
-    """A bucket worn over the whole head, with a slot to see through."""
-    slot = rect(0, -33, 36, 15, INK, radius=5) + circle(11, -25, 4.5, glow) + circle(26, -25, 3.8, glow)
-    rivets = "".join(circle(x, -7, 1.8, INK) for x in range(-18, 34, 10))
-    return Wear(over=cord("M0 -60L-4 -72L2 -78", STEEL, 2) + circle(2, -80, 4.5, glow, 2)
-                + _hat("M-29 0L-22 -60Q2 -66 27 -60L36 0Q4 8 -29 0Z", colour, slot + rivets + seam("M-30 -13Q4 -7 38 -13M-26 -50Q2 -46 30 -50")))
+def paint_tin(colour, paint, glow):
+    """A tin upended over the whole head, with one lamp of an eye."""
+    drips = patch("M-34 -70L38 -70L38 -48Q30 -40 26 -50L6 -50Q4 -30 -4 -36L-6 -46Q-14 -20 -20 -34L-22 -46L-34 -44Z",
+                  paint)
+    eye = circle(19, -27, 12, INK) + circle(20, -27, 8, glow) + path("M8 -40L32 -40L32 -28L8 -36Z", INK)
+    grille = seam("M10 -9L10 -2M17 -8L17 -1M24 -9L24 -2")
+    return Wear(over=_hat("M-27 0L-27 -58Q2 -66 33 -58L33 0Q4 8 -27 0Z", colour, drips + eye + grille)
+                + cord("M-10 -16Q-36 -6 -40 -30", STEEL, 2) + circle(-10, -16, 3.5, STEEL, 1.8))
+
+
+def hairpins(colour):
+    return Wear(behind=cord("M-30 -82L-4 -50M-44 -64L-6 -52", colour, 3) + circle(-30, -82, 4, colour, 1.8)
+                + circle(-44, -64, 4, colour, 1.8))
 
 
 def shades(lens=INK, frame=INK):
@@ -137,7 +151,8 @@ def shades(lens=INK, frame=INK):
 
 
 def star_shades(lens):
-    return Wear(over=line("M-13 -27L0 -28", GOLD, 2.6) + patch(star(26, -26, 11, notch=0.58), GOLD) + path(star(26, -26, 7, notch=0.58), lens)
+    return Wear(over=line("M-13 -27L0 -28", GOLD, 2.6) + patch(star(26, -26, 11, notch=0.58), GOLD)
+                + path(star(26, -26, 7, notch=0.58), lens)
                 + patch(star(6, -26, 14, notch=0.58), GOLD) + path(star(6, -26, 9.5, notch=0.58), lens))
 
 
@@ -146,9 +161,12 @@ def spectacles(lens):
                 + rect(19, -28, 11, 10, lens, 1.8, 2, fill_opacity=0.55))
 
 
-def goggles(lens, y=-27):
+def goggles(lens):
+    y = -27
+
     def eyepiece(x, radius):
-        return circle(x, y, radius, "#c98b3c", 2.2) + circle(x + 1, y, radius - 3.5, lens, 1.4) + circle(x + 3, y - 3, 1.8, WHITE)
+        return (circle(x, y, radius, "#c98b3c", 2.2) + circle(x + 1, y, radius - 3.5, lens, 1.4)
+                + circle(x + 3, y - 3, 1.8, WHITE))
     return Wear(over=cord(f"M-23 {y - 1}L0 {y}", "#5a3a2c", 6) + eyepiece(26, 9) + eyepiece(7, 11.5))
 
 

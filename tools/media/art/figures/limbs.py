@@ -66,7 +66,8 @@ def _upper_arm(body):
     arms, girth, length = body.arms, body.build.arm_girth, UPPER_ARM * body.build.arm_length
     if arms.sleeve in ("long", "rolled"):
         arm = Segment(UPPER_SLEEVE, length, girth)
-        return arm, arm.draw(arms.colour, arm.stripe(arms.stripe) + seam(f"M14 {length - 14}Q6 {length - 8} 1 {length - 9}", 0.5))
+        return arm, arm.draw(arms.colour, arm.stripe(arms.stripe)
+                             + seam(f"M14 {length - 14}Q6 {length - 8} 1 {length - 9}", 0.5))
     arm = Segment(BARE_UPPER_ARM, length, girth)
     marks = seam(f"M{12 * girth:.1f} 10Q5 17 -2 16", 0.45)
     if arms.tattoo:
@@ -94,8 +95,9 @@ def _hands(body):
     palm = body.arms.glove or body.skin
     fingers = body.skin if body.arms.fingerless else palm
     knuckles = patch(box(-20, 18, 20, 34), fingers) if body.arms.fingerless else ""
-    fist = solid("M-8 -1L8 -1Q14 3 14 11L14 21Q14 27 8 27Q5 28 3 26Q0 28 -3 26Q-6 27 -8 25Q-14 26 -14 18L-13 8Q-12 2 -8 -1Z",
-                 palm, knuckles + seam("M-8 25L-7 16M-2 26L-1 16M5 26L5 18"), shadow=(5, 0), ink=2.8)
+    fist = solid("M-8 -1L8 -1Q14 3 14 11L14 21Q14 27 8 27Q5 28 3 26Q0 28 -3 26Q-6 27 -8 25"
+                 "Q-14 26 -14 18L-13 8Q-12 2 -8 -1Z", palm,
+                 knuckles + seam("M-8 25L-7 16M-2 26L-1 16M5 26L5 18"), shadow=(5, 0), ink=2.8)
     thumb = path("M7 4Q17 4 17 12Q17 18 10 18L3 17Q0 13 4 11L9 11", fingers, 2)
     spread = "M-7 12L-13 26M-2 14L-4 32M3 14L5 33M7 12L13 29M7 5L19 12"
     heel = "M-8 -1L8 -1Q12 6 11 16Q0 20 -11 15Q-12 5 -8 -1Z"
@@ -136,7 +138,8 @@ def _thigh(body):
     if legs.cut == "shorts":
         shorts = Segment([(0, 15, 15), (0.5, 17, 17.5), (1, 17.5, 18)], length * 0.55, girth, hemmed=True)
         return thigh, thigh.draw(body.skin) + shorts.draw(legs.colour, shorts.stripe(legs.stripe))
-    crease = seam(f"M-18 {length - 16:.1f}Q-8 {length - 8:.1f} -1 {length - 10:.1f}", 0.45) if legs.cut != "tight" else ""
+    crease = (seam(f"M-18 {length - 16:.1f}Q-8 {length - 8:.1f} -1 {length - 10:.1f}", 0.45)
+              if legs.cut != "tight" else "")
     return thigh, thigh.draw(legs.colour, thigh.stripe(legs.stripe) + thigh.pinstripes(legs.pinstripe) + crease)
 
 
