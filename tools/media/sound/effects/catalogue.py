@@ -42,11 +42,12 @@ class Take:
         return noise(self.rng, seconds, low, high)
 
     def burst(self, seconds, low, high):
-        return unit(decay(self.hiss(seconds, low, high)))
+        """A crack of noise, driven so that it holds its own against a tone of the same peak."""
+        return unit(decay(drive(self.hiss(seconds, low, high), 3)))
 
     def thump(self, seconds, start, end):
         """The body of a blow: a falling tone, driven so that small speakers carry it too."""
-        return drive(decay(sine(seconds, end + (start - end) * np.exp(-np.linspace(0, 9, 64))), depth=5), 2)
+        return drive(decay(sine(seconds, end + (start - end) * np.exp(-np.linspace(0, 9, 64))), depth=6), 1.8)
 
     def whoosh(self, seconds, frequencies, levels=(0, 0.3, 1, 0.4, 0.1, 0), sharpness=2.5):
         return unit(dsp.shape(dsp.sweep(self.hiss(seconds, 60, 9000), frequencies, sharpness), levels))

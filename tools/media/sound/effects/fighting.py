@@ -74,19 +74,19 @@ def block(take):
 @effect(-13, 4)
 def hit_light(take):
     smack = mix(take.burst(0.03, 1800, 8000), after(0.008, 1.3 * take.burst(0.11, 450, 2800)))
-    return take.room(drive(mix(take.thump(0.15, 340, 95), 1.2 * smack), 2.5), 0.18, 0.14)
+    return take.room(drive(mix(0.8 * take.thump(0.15, 380, 105), 1.2 * smack), 2.5), 0.18, 0.14)
 
 
 @effect(-11, 3)
 def hit_heavy(take):
     crunch = take.scatter(6, 0.07, lambda pitch: take.burst(0.035, pitch, 3 * pitch), 600, 2200)
-    body = mix(1.2 * take.thump(0.3, 280, 58), 1.5 * take.burst(0.22, 250, 2200), take.burst(0.04, 1800, 8000), crunch)
+    body = mix(take.thump(0.3, 300, 62), 1.7 * take.burst(0.3, 300, 2200), take.burst(0.05, 1800, 8000), crunch)
     return take.room(drive(body, 3.5), 0.32, 0.18)
 
 
 @effect(-10, 3)
 def hit_finisher(take):
-    body = mix(hit_heavy(take), after(0.03, 0.8 * take.thump(0.7, 190, 42)), 0.9 * take.burst(0.45, 500, 6000),
+    body = mix(hit_heavy(take), after(0.03, 0.6 * take.thump(0.7, 190, 42)), 0.9 * take.burst(0.45, 500, 6000),
                0.25 * take.metal(620, 0.6))
     return take.room(drive(body, 2.5), 0.8, 0.28)
 
@@ -94,7 +94,8 @@ def hit_finisher(take):
 @effect(-14, 3)
 def hit_ground(take):
     def thud():
-        return drive(mix(take.thump(0.26, 160, 52), take.burst(0.2, 120, 1100), 0.3 * take.burst(0.25, 900, 4000)), 2)
+        dust = 0.3 * take.burst(0.25, 900, 4000)
+        return drive(mix(take.thump(0.26, 160, 52), 1.2 * take.burst(0.22, 200, 1300), dust), 2)
 
     return take.room(mix(thud(), after(0.14, 0.4 * thud())))
 
@@ -102,7 +103,7 @@ def hit_ground(take):
 @effect(-12)
 def slam(take):
     rubble = take.scatter(14, 0.6, lambda pitch: take.wood(pitch, 0.05), 300, 1100)
-    return take.room(mix(drive(mix(take.thump(0.7, 150, 40), 1.3 * take.burst(0.6, 60, 900)), 3), 0.35 * rubble), 0.6)
+    return take.room(mix(drive(mix(take.thump(0.7, 150, 40), 1.3 * take.burst(0.6, 120, 1200)), 3), 0.35 * rubble), 0.6)
 
 
 @effect(-13)

@@ -18,7 +18,7 @@ def bottle_smash(take):
 
 @effect(-14, 3)
 def crate_hit(take):
-    knock = mix(take.wood(210, 0.18), 0.7 * take.thump(0.12, 220, 95), after(0.05, 0.3 * take.wood(340)))
+    knock = mix(take.wood(270, 0.2), 0.5 * take.thump(0.12, 220, 95), after(0.05, 0.3 * take.wood(340)))
     return take.room(drive(knock, 2))
 
 
@@ -30,7 +30,7 @@ def crate_break(take):
 
 @effect(-14, 3)
 def barrel_hit(take):
-    return take.room(drive(mix(take.metal(128, 0.6), 0.7 * take.thump(0.16, 200, 80)), 2))
+    return take.room(drive(mix(take.metal(172, 0.6), 0.5 * take.thump(0.16, 200, 80)), 2))
 
 
 @effect(-12)
