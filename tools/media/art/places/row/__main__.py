@@ -1,6 +1,6 @@
 """Redraws the kit of chapter 1."""
 
-from places.row import blackout, shops, street
+from places.row import alley, blackout, club, shops, street
 
-for module in (street, shops, blackout):
+for module in (street, shops, blackout, alley, club):
     module.draw()
