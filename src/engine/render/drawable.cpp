@@ -1,0 +1,20 @@
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+void Drawable::listFields(Fields& fields) {
+    fields("layer", layer,
+           {"Sky", "Far", "Mid", "Street", "Ground", "Shadows", "Actors", "Effects", "Foreground", "Overlay"});
+    fields("order", order)("color", color)("anchor", anchor)("depth", depth);
+}
+
+float Drawable::standingY() const {
+    if (anchor) return anchor->position().y + depth;
+    for (ObjectRef above = object().parent(); above; above = above->parent()) {
+        const Ref<Drawable> whole = above->component<Drawable>();
+        if (whole && whole->layer == DrawLayer::Actors) return whole->standingY() + depth;
+    }
+    return object().position().y + depth;
+}
+
+}  // namespace engine
