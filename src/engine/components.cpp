@@ -1,19 +1,26 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
+#include "engine/render/ghost_trail.h"
+#include "engine/render/sprite.h"
+#include "engine/render/world_text.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
-void registerEngine([[maybe_unused]] Registry& registry) {
+void registerEngine(Registry& registry) {
     // Bodies and shapes.
 
     // Animation.
 
     // Pictures.
+    registry.add<Sprite>("Sprite").add<WorldText>("WorldText").add<GhostTrail>("GhostTrail");
 
     // Figures.
 
     // Cameras.
 
     // Sound and video.
+    registry.add<AudioSource>("AudioSource").add<VideoPlayer>("VideoPlayer");
 
     // Screens.
 }

@@ -22,11 +22,9 @@ struct World::Services {
           scheduler(world.clock()),
           delayedCalls(world.clock()),
           builder(world),
-          input(world),
           physics(world),
           view(world),
           ui(world),
-          mixer(world),
           preferences(world),
           boolStore(world) {}
 
@@ -54,7 +52,8 @@ World::~World() {
 
 void World::frame(float realSeconds) {
     clock_.beginFrame(realSeconds);
-    input().beginFrame();
+    input().beginFrame(clock_.realFrameTime());
+    mixer().advance(clock_.realFrameTime());
 
     while (clock_.takePhysicsStep()) {
         population().runStep(Step::Physics, &Component::onPhysicsStep);

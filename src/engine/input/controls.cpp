@@ -6,11 +6,14 @@ namespace engine {
 namespace {
 
 constexpr std::string_view keyNames[] = {
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w",
-    "x", "y", "z", "left", "right", "down", "up", "space", "enter", "escape", "backspace", "leftshift", "rightshift",
+    "a",       "b",       "c",       "d",       "e",      "f",      "g",         "h",         "i",
+    "j",       "k",       "l",       "m",       "n",      "o",      "p",         "q",         "r",
+    "s",       "t",       "u",       "v",       "w",      "x",      "y",         "z",         "left",
+    "right",   "down",    "up",      "space",   "enter",  "escape", "backspace", "leftshift", "rightshift",
     "keypad0", "keypad1", "keypad2", "keypad4", "keypad5"};
-constexpr std::string_view padButtonNames[] = {"a", "b", "x", "y", "start", "leftshoulder", "rightshoulder",
-    "lefttrigger", "righttrigger", "left", "right", "down", "up"};
+constexpr std::string_view padButtonNames[] = {
+    "a",    "b",     "x",    "y", "start", "leftshoulder", "rightshoulder", "lefttrigger", "righttrigger",
+    "left", "right", "down", "up"};
 
 template <class Enum>
 std::optional<Enum> named(const std::string_view (&names)[static_cast<std::size_t>(Enum::Count)],

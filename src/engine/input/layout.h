@@ -13,15 +13,9 @@ struct Binding {
 };
 
 inline constexpr Binding<Key> firstPlayerKeys[] = {
-    {Key::A, Action::Horizontal, -1},
-    {Key::D, Action::Horizontal},
-    {Key::S, Action::Vertical, -1},
-    {Key::W, Action::Vertical},
-    {Key::Space, Action::Jump},
-    {Key::LeftShift, Action::Run},
-    {Key::F, Action::Punch},
-    {Key::G, Action::Kick},
-    {Key::R, Action::Block},
+    {Key::A, Action::Horizontal, -1}, {Key::D, Action::Horizontal}, {Key::S, Action::Vertical, -1},
+    {Key::W, Action::Vertical},       {Key::Space, Action::Jump},   {Key::LeftShift, Action::Run},
+    {Key::F, Action::Punch},          {Key::G, Action::Kick},       {Key::R, Action::Block},
     {Key::T, Action::Special},
 };
 

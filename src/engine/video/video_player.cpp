@@ -46,7 +46,8 @@ void VideoPlayer::play() {
     playing_ = true;
     file_ = sourceFile();
     end_ = length();
-    voice_ = world().mixer().add({.kind = Voice::Kind::Soundtrack, .file = file_, .length = end_, .source = audioSource});
+    voice_ =
+        world().mixer().add({.kind = Voice::Kind::Soundtrack, .file = file_, .length = end_, .source = audioSource});
 }
 
 void VideoPlayer::stop() {
