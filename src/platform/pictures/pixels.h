@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Rows from the top down, four bytes a pixel, alpha not multiplied in.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> data;
+
+    Pixels() = default;
+    Pixels(int columns, int rows) : width(columns), height(rows), data(static_cast<std::size_t>(columns * rows)) {}
+
+    Pixel& at(int x, int y) { return data[static_cast<std::size_t>(y * width + x)]; }
+    const Pixel& at(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+    int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
+    std::size_t byteCount() const { return data.size() * sizeof(Pixel); }
+};
+
+std::optional<Pixels> decodePng(std::string_view png);
+/// Answers whether it worked.
+bool writePng(const Pixels& pixels, const std::string& file);
+
+}  // namespace platform
