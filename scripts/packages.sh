@@ -3,8 +3,8 @@
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     libbox2d-dev libyaml-cpp-dev nlohmann-json3-dev libcli11-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri
-    libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
+    libsdl2-dev libsdl2-ttf-dev libgl1-mesa-dri libegl1 libpng-dev libzstd-dev libvorbis-dev
+    libavformat-dev libavcodec-dev
     librsvg2-bin
 )
 test_packages=(

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     addGameOptions(run, runOptions.game);
     run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
     run.add_option("--seconds", runOptions.seconds, "How long to play at most");
+    run.add_option("--shot", runOptions.shots, "Save a screenshot, as SECONDS:FILE.png");
     run.add_option("--watch", runOptions.watches,
                    "Print changes of Object/Component.field, Object.at or Object.active");
 

@@ -10,6 +10,7 @@ struct RunOptions {
     std::string scene;
     float seconds = 10;
     std::vector<std::string> watches;
+    std::vector<std::string> shots;
 };
 
 /// Plays one scene for a time, or until it is left.

@@ -86,7 +86,8 @@ struct Bakery {
 
         std::string bytes = cache.read(key).value_or("");
         if (!BakedPicture::unpack(bytes)) {
-            const auto drawn = platform::decodePng(outputOf(join("rsvg-convert ", measures, " ", quoted(art.locate(source)))));
+            const auto drawn =
+                platform::decodePng(outputOf(join("rsvg-convert ", measures, " ", quoted(art.locate(source)))));
             if (!drawn) return false;
             bytes = BakedPicture::bake(*drawn).pack();
             store(cache.locate(key), bytes);

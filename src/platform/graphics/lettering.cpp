@@ -80,7 +80,8 @@ Lettering::~Lettering() {
 void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
     const engine::TextStyle& style = block.style;
     if (!(style.size >= 1)) return;
-    const int size = wholePixels(std::clamp(style.size * batch.zoom() * steppedScale(block.place), 4.F, largestLetters));
+    const int size =
+        wholePixels(std::clamp(style.size * batch.zoom() * steppedScale(block.place), 4.F, largestLetters));
     const float density = static_cast<float>(size) / style.size;
     const Cut cut{style.font, size, std::min(wholePixels(style.outline * density), size),
                   wholePixels(style.wrapWidth * density)};

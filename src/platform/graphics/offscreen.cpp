@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 WindowHandle createWindow(engine::Vec2 size) {
-    WindowHandle window(SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_HIDDEN));
+    WindowHandle window(
+        SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_HIDDEN));
     if (!window) failWithSdlError("Cannot draw offscreen");
     return window;
 }

@@ -32,7 +32,9 @@ SDL_Rect reachOf(std::span<const DrawItem> items, float zoom) {
         const auto* quad = std::get_if<Quad>(&item);
         const Rect area = quad ? quad->place.bounds(unitSquare) : screenRect;
         const auto column = [=](float x) { return static_cast<int>(std::clamp(x, 0.F, screenSize.x) * zoom); };
-        const auto row = [=](float y) { return static_cast<int>(std::clamp(screenSize.y - y, 0.F, screenSize.y) * zoom); };
+        const auto row = [=](float y) {
+            return static_cast<int>(std::clamp(screenSize.y - y, 0.F, screenSize.y) * zoom);
+        };
         const SDL_Rect own{column(area.min.x), row(area.max.y), column(area.max.x) - column(area.min.x) + 1,
                            row(area.min.y) - row(area.max.y) + 1};
         SDL_UnionRect(&reach, &own, &reach);
@@ -148,7 +150,9 @@ void Renderer::drawFaded(std::span<const DrawItem> items, float alpha) {
 }
 
 void Renderer::drawVideo(const VideoFrame& frame) {
-    const auto open = [&] { return std::make_unique<VideoTexture>(renderer_.get(), assets_.locate(frame.file.string())); };
+    const auto open = [&] {
+        return std::make_unique<VideoTexture>(renderer_.get(), assets_.locate(frame.file.string()));
+    };
     SDL_Texture* texture = videos_.get(join(frame.showing, " ", frame.file), open)->at(frame.time);
     if (!texture) return failedVideos_.push_back(frame.file);
     batch_.add(texture, frame.color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, frame.place, frame.color);

@@ -11,7 +11,8 @@ MediaTrack::MediaTrack(const std::string& file, AVMediaType type) {
 
 bool MediaTrack::open(const std::string& file, AVMediaType type) {
     AVFormatContext* container = nullptr;
-    if (avformat_open_input(&container, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr) < 0) return false;
+    if (avformat_open_input(&container, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr) < 0)
+        return false;
     container_.reset(container);
 
     for (AVStream* stream : std::span(container->streams, container->nb_streams)) {
@@ -38,7 +39,8 @@ const AVFrame* MediaTrack::next() {
 bool MediaTrack::feedDecoder() {
     // No packet tells the decoder to give up the frames that it still holds.
     if (av_read_frame(container_.get(), packet_.get()) < 0) return avcodec_send_packet(decoder_.get(), nullptr) >= 0;
-    const bool taken = packet_->stream_index != stream_->index || avcodec_send_packet(decoder_.get(), packet_.get()) >= 0;
+    const bool taken =
+        packet_->stream_index != stream_->index || avcodec_send_packet(decoder_.get(), packet_.get()) >= 0;
     av_packet_unref(packet_.get());
     return taken;
 }
