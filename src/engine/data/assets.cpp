@@ -35,7 +35,7 @@ std::string Assets::path(AssetKind kind, Name name) {
         case AssetKind::Video: return join("video/", name, ".mp4");
         case AssetKind::Animation: return join("animation/", name, ".yaml");
         case AssetKind::Timeline: return join("timelines/", name, ".yaml");
-        case AssetKind::Body: return join("art/figures/", name, ".yaml");
+        case AssetKind::Body: return join("figures/bodies/", name, ".yaml");
     }
     return {};
 }
