@@ -6,7 +6,7 @@ import sys
 from figures import cast, sheet
 
 
-def main(names):
+def make(names):
     unknown = set(names) - set(cast.BODIES)
     if unknown:
         sys.exit(f"No such body: {', '.join(sorted(unknown))}. The cast is: {', '.join(cast.BODIES)}")
@@ -15,4 +15,4 @@ def main(names):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    make(sys.argv[1:])

@@ -55,6 +55,7 @@ class Face:
     nose: str = "straight"
     eyes: str = "keen"
     brows: str = "#2b1a2e"
+    kindly: bool = False  # Lifts the frown that everybody else wears.
     lips: str = None
     nose_colour: str = None
     beard: str = ""  # Shapes that lie between the skin and the mouth.

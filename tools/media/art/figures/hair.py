@@ -44,7 +44,8 @@ def ponytail(colour, tie):
 def mohawk(colour):
     return Wear(inside=shaved(shade(colour, 0.6)).inside,
                 over=_locks("M-22 -28L-42 -32L-29 -42L-45 -56L-26 -56L-35 -77L-15 -66L-14 -90L0 -69L11 -89"
-                            "L13 -66L30 -77L20 -50Q-8 -58 -22 -28Z", colour, "M-20 -52L-27 -66M-7 -60L-10 -76M7 -60L9 -74"))
+                            "L13 -66L30 -77L20 -50Q-8 -58 -22 -28Z", colour,
+                            "M-20 -52L-27 -66M-7 -60L-10 -76M7 -60L9 -74"))
 
 
 def bunches(colour):
@@ -62,7 +63,8 @@ def afro(colour):
 
 def pompadour(colour):
     return Wear(over=_locks("M-22 -12L-30 -16C-34 -48 -20 -66 6 -72C30 -82 54 -76 50 -58Q46 -46 28 -44"
-                            "Q14 -47 0 -43L-3 -34L0 -12L-8 -14L-11 -30L-20 -29Z", colour, "M-16 -50Q6 -70 40 -68M2 -52Q22 -62 40 -58"))
+                            "Q14 -47 0 -43L-3 -34L0 -12L-8 -14L-11 -30L-20 -29Z", colour,
+                            "M-16 -50Q6 -70 40 -68M2 -52Q22 -62 40 -58"))
 
 
 def slicked(colour):

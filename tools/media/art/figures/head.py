@@ -26,8 +26,12 @@ NOSES = {
 BROWS = {"calm": (3, 8), "shout": (1.5, 11), "hurt": (10, 6), "grin": (5, 10), "out": (11, 8), "talk": (8, 10)}
 
 
+def _brow_heights(face, expression):
+    return (9, 8.5) if face.kindly and expression in ("calm", "grin") else BROWS[expression]
+
+
 def _open_eye(face, expression, gaze):
-    inner, outer = BROWS[expression]
+    inner, outer = _brow_heights(face, expression)
     if face.eyes == "beady":
         return ellipse(gaze, 0, 2.8, 3.6, INK)
     if face.eyes == "wild":
@@ -48,7 +52,7 @@ def _eye(face, expression, gaze):
         eye = line("M-5 -4L5 5M5 -4L-5 5", INK, 2.6)
     else:
         eye = _open_eye(face, expression, gaze)
-    inner, outer = BROWS[expression]
+    inner, outer = _brow_heights(face, expression)
     weight = 2.2 if face.eyes == "lashes" else 4.2
     return eye + path(f"M-9 {1 - outer}L-7 {-outer - weight + 1:g}L8 {-inner - weight:g}L8 {-inner}Z", face.brows, 1.2)
 

@@ -101,14 +101,22 @@ def _description(name, body, places):
     return "\n".join(lines) + "\n"
 
 
-def _portrait(body):
-    """Head and shoulders in a ring 80 px across; tall hair and hats break out of its top."""
+def _bust(body):
+    """Head and shoulders around the top of the neck; for a body without them, whatever it has instead."""
+    if not body.face:
+        return svg.group(body.extras[0].art, 2, 26, scale=0.82)
     neck_x, neck_y = trunk.neck_joint(body.build)
     loose = "".join(svg.group(extra.art, *extra.at) for extra in _extras(body) if extra.on == "head")
     bust = (svg.group(trunk.piece(body), -neck_x, -neck_y) + svg.group(loose, scale=body.build.head)
             + head.draw(body, "calm"))
-    framed = clipped("M-38 0A38 38 0 0 0 38 0L50 -12L50 -58L-50 -58L-50 -12Z",
-                     svg.group(bust, -3, 21, scale=0.86 / body.build.head))
+    return svg.group(bust, scale=1 / body.build.head)
+
+
+def _portrait(body):
+    """A bust in a ring 80 px across; hair and hats break out of its top if the picture has room for them."""
+    bust = svg.group(_bust(body), -3, 21, scale=0.86)
+    has_room = _bounds({"bust": bust})["bust"][1] >= -60 - MARGIN
+    framed = clipped("M-38 0A38 38 0 0 0 38 0L52 -12L52 -60L-52 -60L-52 -12Z" if has_room else disc(0, 0, 38), bust)
     glow = clipped(disc(0, 0, 40), svg.circle(10, -14, 36, svg.light(body.backdrop, 0.25)))
     return svg.circle(0, 0, 40, body.backdrop) + glow + svg.circle(0, 0, 40, "none", 4.5) + framed
 
@@ -120,5 +128,4 @@ def save(name, body):
     svg.save(f"figures/{name}", (0, 0, SHEET_WIDTH, height), _with_shared_clips(laid_out))
     BODY_FOLDER.mkdir(parents=True, exist_ok=True)
     (BODY_FOLDER / f"{name}.yaml").write_text(_description(name, body, places), encoding="utf-8")
-    if body.face:
-        svg.save(f"ui/portraits/{name}", (-52, -60, 104, 104), _with_shared_clips(_portrait(body)))
+    svg.save(f"ui/portraits/{name}", (-52, -60, 104, 104), _with_shared_clips(_portrait(body)))

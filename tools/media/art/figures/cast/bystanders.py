@@ -24,7 +24,7 @@ BODIES = {
     "coach": Body(
         DEEP, backdrop="#c9772b", build=Build(size=0.93, chest=29, waist=24, belly=9, stoop=10, head=1.06,
                                               leg_length=0.88, leg_girth=0.9),
-        face=Face("square", "bulb", "beady", "#ece6f4", moustache=hair.walrus("#ece6f4")),
+        face=Face("square", "bulb", "beady", "#ece6f4", kindly=True, moustache=hair.walrus("#ece6f4")),
         head=[hair.cropped("#d9d4e4"), headwear.cap("#7a6a58", "#5f5044")],
         trunk=[garments.tracksuit("#a8323c", WHITE), garments.whistle()], arms=Arms("long", "#a8323c", stripe=WHITE),
         legs=Legs("#7f8298", "baggy", shoe_colour="#ece6f4", sole="#a8323c")),
@@ -32,7 +32,7 @@ BODIES = {
         OLIVE, backdrop="#2f8f6a",
         build=Build(size=0.92, chest=27, waist=24, belly=8, bust=7, neck=8, head=1.05, arm_girth=0.92, hand=0.88,
                     leg_length=0.88, leg_girth=0.88, foot=0.85),
-        face=Face("round", "small", "lashes", lips="#c9304a"),
+        face=Face("round", "small", "lashes", kindly=True, lips="#c9304a"),
         head=[headwear.headwrap("#e5484d", "#ffe9a8"), headwear.earring()],
         trunk=[garments.shirt("#3fa88f"), garments.spots("#ffe9a8"), garments.dungarees(WHITE)],
         arms=Arms("short", "#3fa88f"), extras=[props.skirt("#3fa88f", "#ffe9a8", 50, 26), props.ladle()],
