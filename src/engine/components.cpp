@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
+#include "engine/figure/figure.h"
 #include "engine/render/ghost_trail.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
@@ -16,6 +17,7 @@ void registerEngine(Registry& registry) {
     registry.add<Sprite>("Sprite").add<WorldText>("WorldText").add<GhostTrail>("GhostTrail");
 
     // Figures.
+    registry.add<Figure>("Figure");
 
     // Cameras.
 

@@ -5,11 +5,12 @@
 #include "engine/figure/cut_out.h"
 #include "engine/figure/pose_book.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_size.h"
 
 namespace engine {
 namespace {
 
-constexpr float pixel = 1.F / 72;
+constexpr float pixel = 1 / pixelsPerUnit;
 constexpr Color farSide = Color::bytes(204, 194, 222);
 /// In real seconds, so that whoever is hit has flinched while the hit-stop still holds.
 constexpr float fadeTime = 0.08F;
