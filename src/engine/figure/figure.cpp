@@ -79,8 +79,12 @@ Pose Figure::currentPose() const {
 
 const FigureBody& Figure::loadedBody() const { return world().assets().get<FigureBody>(body); }
 
+const PoseBook& Figure::poses() const { return world().assets().get<PoseBook>(PoseBook::folder); }
+
+bool Figure::hasPose(Name name) const { return poses().find(name) != nullptr; }
+
 Pose Figure::poseCalled(Name name) const {
-    if (const Pose* found = world().assets().get<PoseBook>(PoseBook::folder).find(name)) return *found;
+    if (const Pose* found = poses().find(name)) return *found;
     world().log().warn(join("unknown pose \"", name, "\", expected one of those in ", PoseBook::folder));
     return {};
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/animation/posable.h"
 #include "engine/figure/pose.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 struct FigureBody;
+struct PoseBook;
 
 /// A cut-out figure standing at its object. To the game it is one sprite; clips pose it through their `pose` track.
 /// A pose is only worked out when it is drawn.
-class Figure : public Sprite {
+class Figure : public Sprite, public Posable {
 public:
     BodyAsset body;
     Name pose = "stand";  ///< Held until a clip gives another.
@@ -21,15 +23,15 @@ public:
     /// The room that it takes up standing, so that what is in sight does not depend on the pose.
     Rect localBounds() const override;
 
-    /// Stands `share` of the way between two poses.
-    void showPose(Name from, Name to, float share);
-    /// Call it as a clip begins: the figure then eases out of its present pose instead of jumping.
-    void crossFade();
+    void showPose(Name from, Name to, float share) override;
+    void crossFade() override;
+    bool hasPose(Name name) const override;
     /// As it would be drawn now.
     Pose currentPose() const;
 
 private:
     const FigureBody& loadedBody() const;
+    const PoseBook& poses() const;
     Pose poseCalled(Name name) const;
 
     Name from_;

@@ -20,7 +20,8 @@ Skeleton::Limb reachFor(Vec2 root, Vec2 target, float upper, float lower, float 
     const Vec2 along = target == root ? Vec2{0, -1} : (target - root).unit();
     const float full = upper + lower;
     const float span = std::clamp(distance(root, target), std::abs(upper - lower) + 1, full * greatestStretch);
-    const float toJoint = span >= full ? span * upper / full : (span * span + upper * upper - lower * lower) / (2 * span);
+    const float toJoint =
+        span >= full ? span * upper / full : (span * span + upper * upper - lower * lower) / (2 * span);
     const float bulge = std::sqrt(std::max(0.F, upper * upper - toJoint * toJoint));
 
     const Vec2 joint = root + along * toJoint + Vec2{-along.y, along.x} * (bulge * bend);
@@ -52,7 +53,8 @@ Skeleton::Limb leg(const FigureBody& body, Vec2 hip, const FootPose& pose) {
 
 Transform wholeBody(const Pose& pose, Vec2 hip) {
     const float width = std::copysign(std::max(std::abs(pose.facing), thinnestTurn), pose.facing) / pose.squash;
-    return Transform::of({0, pose.lift}, 0, {width, pose.squash}) * Transform::of(hip, -pose.turn) * Transform::of(-hip);
+    return Transform::of({0, pose.lift}, 0, {width, pose.squash}) * Transform::of(hip, -pose.turn) *
+           Transform::of(-hip);
 }
 
 }  // namespace

@@ -122,8 +122,10 @@ TEST_F(FigureTest, EasesIntoANewClipEvenInAHitStopButNotAfterBeingHidden) {
 
 TEST_F(FigureTest, MistakesInPosesAreReportedWithTheirLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"a: {from: nobody}", "unknown pose \"nobody\""}, {"a: {from: a}", "made from itself"},
-        {"a: {nearArm: [1]}", "two or three numbers"},    {"a: {leen: 3}", "unknown field \"leen\""},
+        {"a: {from: nobody}", "unknown pose \"nobody\""},
+        {"a: {from: a}", "made from itself"},
+        {"a: {nearArm: [1]}", "two or three numbers"},
+        {"a: {leen: 3}", "unknown field \"leen\""},
         {"a: {face: smug}", "one of calm"},
     };
     int count = 0;
