@@ -1,6 +1,12 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/core/registry.h"
 #include "engine/figure/figure.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/ghost_trail.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
@@ -10,8 +16,10 @@ namespace engine {
 
 void registerEngine(Registry& registry) {
     // Bodies and shapes.
+    registry.add<Body>("Body").add<Collider>("Collider");
 
-    // Animation.
+    // Animation. Timelines come first, so that a boolean which one sets shows in the same frame.
+    registry.add<TimelinePlayer>("TimelinePlayer").add<Animator>("Animator");
 
     // Pictures.
     registry.add<Sprite>("Sprite").add<WorldText>("WorldText").add<GhostTrail>("GhostTrail");
@@ -20,6 +28,8 @@ void registerEngine(Registry& registry) {
     registry.add<Figure>("Figure");
 
     // Cameras.
+    registry.add<Camera>("Camera").add<CameraRig>("CameraRig").add<TargetGroup>("TargetGroup");
+    registry.add<AberrationVolume>("AberrationVolume");
 
     // Sound and video.
     registry.add<AudioSource>("AudioSource").add<VideoPlayer>("VideoPlayer");

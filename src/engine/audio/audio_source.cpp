@@ -11,7 +11,9 @@ void AudioSource::listFields(Fields& fields) {
     fields("group", group, {"effects", "music", "master", "direct"});
 }
 
-void AudioSource::listCalls(Calls& calls) { calls("PlaySound", &AudioSource::play)("StopSound", &AudioSource::stop); }
+void AudioSource::listCalls(Calls& calls) {
+    calls("PlaySound", &AudioSource::play)("StopSound", &AudioSource::stop)("playOneShot", &AudioSource::playCue);
+}
 
 void AudioSource::onSwitchedOn() {
     if (playOnStart) play();

@@ -24,6 +24,8 @@ public:
     void play();
     /// An empty clip plays nothing.
     void playOneShot(SoundClip sound, float volumeScale = 1);
+    /// The form that a clip's `sounds` reach.
+    void playCue(Name sound) { playOneShot(SoundClip(sound)); }
     /// Ends its one-shots too.
     void stop();
     /// One-shots count.

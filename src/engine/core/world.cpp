@@ -25,8 +25,8 @@ struct World::Services {
           physics(world),
           view(world),
           ui(world),
-          preferences(world),
-          boolStore(world) {}
+          preferences(world.userFiles(), world.log()),
+          boolStore(world.userFiles(), world.log()) {}
 
     Population population;
     Scheduler scheduler;
@@ -68,13 +68,13 @@ void World::frame(float realSeconds) {
 
     population().runStep(Step::Animate, &Component::onAnimate);
     population().runStep(Step::Late, &Component::onLateFrame);
-    physics().blendBodies();
+    physics().blend(clock_.physicsBlend());
     view().update();
 
     ui().update();
 
-    preferences().update();
-    boolStore().update();
+    preferences().update(clock_.realFrameTime());
+    boolStore().update(clock_.realFrameTime());
     settle();
 }
 

@@ -34,8 +34,8 @@ std::string Assets::path(AssetKind kind, Name name) {
         case AssetKind::Sound: return join("audio/", name, ".ogg");
         case AssetKind::Video: return join("video/", name, ".mp4");
         case AssetKind::Animation: return join("animation/", name, ".yaml");
-        case AssetKind::Timeline: return join("timelines/", name, ".yaml");
         case AssetKind::Body: return join("figures/bodies/", name, ".yaml");
+        case AssetKind::Timeline: return join("timelines/", name.text().substr(0, name.text().find(':')), ".yaml");
     }
     return {};
 }
