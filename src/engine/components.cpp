@@ -10,6 +10,11 @@
 #include "engine/render/ghost_trail.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/buttons.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/video/video_player.h"
 
 namespace engine {
@@ -35,6 +40,10 @@ void registerEngine(Registry& registry) {
     registry.add<AudioSource>("AudioSource").add<VideoPlayer>("VideoPlayer");
 
     // Screens.
+    registry.add<Canvas>("Canvas").add<Raycaster>("Raycaster").add<ShownFor>("ShownFor").add<Tint>("Tint");
+    registry.add<Image>("Image").add<Text>("Text").add<VideoImage>("VideoImage").add<Panel>("Panel");
+    registry.add<Button>("Button").add<Toggle>("Toggle").add<Slider>("Slider");
+    registry.add<ScreenButton>("ScreenButton").add<ScreenStick>("ScreenStick");
 }
 
 }  // namespace engine

@@ -66,9 +66,13 @@ ObjectRef Object::descendant(std::string_view path) const {
     return next && slash != std::string_view::npos ? next->descendant(path.substr(slash + 1)) : next;
 }
 
+bool Object::passes(const ClassTest& test, const Component& component) {
+    return component.type().passes(test, component);
+}
+
 Handle Object::find(const ClassTest& test) const {
     for (const auto& component : components_) {
-        if (component->type().passes(test, *component)) return Handle(component.get());
+        if (passes(test, *component)) return Handle(component.get());
     }
     return {};
 }

@@ -119,6 +119,13 @@ public:
         const Ref<Class> own = component<Class>();
         return own || !parent_ ? own : parent_->componentInParents<Class>();
     }
+    /// Visits every component that is a `Class`, running or not.
+    template <class Class, class Visit>
+    void each(const Visit& visit) const {
+        for (const auto& component : components_) {
+            if (passes(ClassTest::of<Class>(), *component)) visit(static_cast<Class&>(*component));
+        }
+    }
     /// Adds a component of a registered type.
     template <class Class>
     Class& add() {
@@ -132,6 +139,7 @@ public:
 private:
     friend class Population;
 
+    static bool passes(const ClassTest& test, const Component& component);
     Handle find(const ClassTest& test) const;
     Handle findInChildren(const ClassTest& test) const;
     Component& add(const std::type_info& type);

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
+#include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ DrawList compose(const World& world) {
     if (list.scene.empty()) {
         list.scene = composeScene(world, Rect::around({}, screenSize / 72));
     }
+    Painter ui = Painter::onScreen(world.assets(), list.ui);
+    world.ui().draw(ui);
     return list;
 }
 
