@@ -8,7 +8,7 @@ game_packages=(
     librsvg2-bin
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
     xvfb xdotool
 )
 
