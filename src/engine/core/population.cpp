@@ -58,7 +58,8 @@ void Population::wake(std::span<Object* const> tops) {
     for (Object* top : tops) refreshActivity(*top, touched);
     // A hook may hide what has not had its turn yet, so each component is tested when its turn comes.
     for (const Ref<Component>& component : touched) {
-        if (component->object().active_ && !std::exchange(component->created_, true)) component->onCreated();
+        const Object& object = component->object();
+        if ((object.active_ || object.doomed_) && !std::exchange(component->created_, true)) component->onCreated();
     }
     for (const Ref<Component>& component : touched) syncSwitch(*component);
 }
