@@ -1,0 +1,10 @@
+"""Chapter 7: the Landlord's tower, the only place with the lights still on. Midnight blue, marble and gold."""
+
+NIGHT = "#1c2248"
+NAVY = "#2c3868"
+GOLD = "#cfa050"
+MARBLE = "#c4bcc4"
+PLUM = "#5c3070"
+VELVET = "#8f2c48"
+CREAM = "#f4e8c8"
+LEAF = "#2c6058"

@@ -1,0 +1,10 @@
+"""Chapter 5: under the city. Bottle-green tile, cold tube light and whatever glows in the damp."""
+
+TILE = "#a9b8a0"
+GREEN = "#2f6a62"
+IRON = "#2c3c4c"
+ROCK = "#2e4258"
+AMBER = "#f0b850"
+CREAM = "#e8e4c8"
+MAROON = "#8f3f50"
+SLIME = "#8fe070"
