@@ -217,8 +217,8 @@ def bystander(rng, x, y, colour, scale=1):
     girth = rng.randint(17, 26)
     extra = rng.choice((path("M-20 -142h40v4h-40ZM-11 -156h22v15h-22Z", colour), circle(-11, -148, 8, colour),
                         rect(girth - 4, -56, 26, 20, colour, radius=3), ""))
-    body = path(f"M-13 0L-16 -54H{-girth}V-100Q{-girth} -118 0 -119Q{girth} -118 {girth} -100V-54H16L13 0H4L0 -50L-4 0Z",
-                colour)
+    body = path(f"M-13 0L-16 -54H{-girth}V-100Q{-girth} -118 0 -119Q{girth} -118 {girth} -100"
+                "V-54H16L13 0H4L0 -50L-4 0Z", colour)
     return group(body + circle(1, -133, 14, colour) + extra, x, y, scale=scale)
 
 

@@ -64,7 +64,8 @@ def overcast(rng):
 
 @piece(-150, 0, 300, 470)
 def lightning(rng):
-    bolt = "M10 0L-26 90L14 110L-40 220L4 236L-30 340L-4 350L-24 462M-26 90L-84 150L-70 176L-124 240M4 236L70 290L58 320L110 380"
+    bolt = ("M10 0L-26 90L14 110L-40 220L4 236L-30 340L-4 350L-24 462"
+            "M-26 90L-84 150L-70 176L-124 240M4 236L70 290L58 320L110 380")
     yield from (line(bolt, colour, width, opacity=opacity)
                 for colour, width, opacity in (("#9088ff", 30, 0.12), ("#b0b0ff", 13, 0.35), ("#ffffff", 4, 1)))
 

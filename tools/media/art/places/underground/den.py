@@ -38,7 +38,8 @@ def strongroom(rng):
 @piece(-220, -90, 440, 180)
 def trophy(rng):
     yield ellipse(0, 4, 170, 70, shade(WOOD)) + ellipse(0, 0, 164, 64, WOOD)
-    yield path("M-190 4Q-130 -54 -30 -44L10 -86L26 -40Q100 -30 150 -10L206 -60L186 2L204 48L148 14Q90 40 10 42L0 72L-40 44Q-140 44 -190 4Z", "#6a8ca4")
+    yield path("M-190 4Q-130 -54 -30 -44L10 -86L26 -40Q100 -30 150 -10L206 -60L186 2L204 48"
+               "L148 14Q90 40 10 42L0 72L-40 44Q-140 44 -190 4Z", "#6a8ca4")
     yield path("M-180 10Q-60 8 146 10Q90 40 10 42L-40 44Q-130 44 -180 10Z", "#c4d0d0")
     yield path("M-166 12q40 4 68 -4q-20 34 -68 4Z", MAROON)
     yield path("M-160 13l5 9l5 -8l5 10l5 -10l5 10l5 -11l5 9l5 -11Z", CREAM) + path("M-122 12l5 10l5 -11Z", AMBER)
