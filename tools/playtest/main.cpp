@@ -3,6 +3,7 @@
 
 #include "playtest/check.h"
 #include "playtest/run.h"
+#include "playtest/sheet.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
     run.add_option("--shot", runOptions.shots, "Save a screenshot, as SECONDS:FILE.png");
     run.add_option("--watch", runOptions.watches,
                    "Print changes of Object/Component.field, Object.at or Object.active");
+
+    SheetOptions sheetOptions;
+    CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");
+    sheet.callback([&] { report = drawSheet(sheetOptions); });
+    sheet.add_option("body", sheetOptions.body, "The name of a body")->required();
+    sheet.add_option("file", sheetOptions.file, "The PNG file to write")->required();
+    sheet.add_option("--animation", sheetOptions.animation, "Take the clips from this animation");
+    sheet.add_option("--clips", sheetOptions.clips, "Show only these clips")->delimiter(',');
 
     try {
         app.parse(argc, argv);
