@@ -38,6 +38,15 @@ public:
         }
     }
 
+    void checkBundles() {
+        for (const std::string& file : world_.assets().files().list("streaming")) {
+            if (!file.ends_with(".yaml")) continue;
+            for (const Node& written : world_.assets().document(file).items) {
+                checkTree(*world_.builder().buildTemplate(written, Name(written.key)), {});
+            }
+        }
+    }
+
     std::vector<std::string> unusedComponents() const {
         std::vector<std::string> names;
         for (const auto& type : world_.registry().types()) {
@@ -77,6 +86,7 @@ Report checkData() {
     DataCheck check(run.world());
     const auto& scenes = run.world().assets().catalog().scenes;
     for (const auto& [index, file] : scenes) check.checkScene(file);
+    check.checkBundles();
     check.checkUsedTemplates();
     check.checkTemplateFiles();
 

@@ -9,6 +9,7 @@ struct Placement;
 /// A box, or a circle if it has a radius, that casts find and that meets the colliders of the layers which
 /// assets/game.yaml pairs with its object's. Contacts go to the components of the two colliders' own objects: trigger
 /// contacts if either is a trigger, else collisions. A solid collider that belongs to no `Body` is a wall.
+/// The object's layer is read when the collider is switched on.
 class Collider final : public Component {
 public:
     Vec2 size{1, 1};

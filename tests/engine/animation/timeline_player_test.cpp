@@ -1,6 +1,7 @@
 #include "engine/animation/timeline_player.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "support/witness.h"
 
 namespace engine {
@@ -17,13 +18,14 @@ clips:
   opening:
     tracks: {Guest/on.Talk: [[0, true]], Guest/x: [[0, 0], [1, 4]]}
     events: [[0.5, Guest/Note, cue], [1, Note, end]]
+    sounds: [[0.5, effects/applause_1, Guest]]
   idle: {length: 0.5, events: [[0, Note, idle]]}
 )");
         tiny.load(R"(
 - name: Stage
   Witness: {}
   TimelinePlayer: {timeline: "talk:opening", playOnStart: true}
-  children: [{name: Guest, Witness: {}, Animator: {}}]
+  children: [{name: Guest, Witness: {}, Animator: {}, AudioSource: {}}]
 )");
     }
     TimelinePlayer& player() { return tiny.get<TimelinePlayer>("Stage"); }
@@ -31,6 +33,11 @@ clips:
 };
 
 TEST_F(TimelineTest, DrivesChildrenAndHoldsItsEnd) {
+    const auto& speaker = tiny.get<AudioSource>("Stage/Guest");
+    tiny.run(0.4F);
+    EXPECT_FALSE(speaker.isPlaying());
+    tiny.run(0.2F);
+    EXPECT_TRUE(speaker.isPlaying());
     tiny.run(3);
     EXPECT_FALSE(player().isPlaying());
     EXPECT_EQ(stage().seen, Lines{"end"});
