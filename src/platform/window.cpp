@@ -1,0 +1,62 @@
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr int usualRefreshRate = 60;
+
+/// Where there is no display SDL quietly falls back to drivers that show nothing. They count only if asked for.
+bool hasDisplay() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current) return false;
+    const std::string_view driver = current;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (asked && asked == driver) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+WindowHandle openWindow(const std::string& title, bool fullScreen) {
+    if (!hasDisplay()) {
+        throw std::runtime_error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y), flags));
+    if (!window) failWithSdlError("Cannot open a window");
+    // Otherwise an input method may swallow held keys to offer accents.
+    SDL_StopTextInput();
+    return window;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, bool fullScreen, const engine::Files& assets, engine::Log& log)
+    : window_(openWindow(title, fullScreen)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, assets, log) {}
+
+bool Window::isFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
+
+bool Window::isHidden() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+}
+
+engine::Vec2 Window::pointAt(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return pointAtShares({static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
+}
+
+}  // namespace platform
