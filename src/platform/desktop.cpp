@@ -28,7 +28,8 @@ void Desktop::setResolution(int width, int height, bool fullScreen) {
 
 void Desktop::runFrame(engine::World& world) {
     const int refreshRate = window_.refreshRate();
-    const float seconds = pacer_.waitForFrame(targetFrameRate_ > 0 ? std::min(targetFrameRate_, refreshRate) : refreshRate);
+    const float seconds =
+        pacer_.waitForFrame(targetFrameRate_ > 0 ? std::min(targetFrameRate_, refreshRate) : refreshRate);
     handleEvents(world);
     speakers_.setPaused(window_.isHidden());
     if (window_.isHidden()) {

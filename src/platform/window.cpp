@@ -16,13 +16,16 @@ bool hasDisplay() {
 
 WindowHandle openWindow(const std::string& title, bool fullScreen) {
     if (!hasDisplay()) {
-        throw std::runtime_error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+        throw std::runtime_error(
+            "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y), flags));
+                                         static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y),
+                                         flags));
     if (!window) failWithSdlError("Cannot open a window");
     // Otherwise an input method may swallow held keys to offer accents.
     SDL_StopTextInput();
@@ -56,7 +59,8 @@ engine::Vec2 Window::pointAt(int x, int y) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return pointAtShares({static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
+    return pointAtShares(
+        {static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
 }
 
 }  // namespace platform

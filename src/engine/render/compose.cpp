@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/camera/view.h"
 #include "engine/core/world.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
@@ -51,7 +52,8 @@ DrawList compose(const World& world) {
         if (video.fillsScreen()) video.drawIn(screen, screenRect, {});
     });
     if (list.scene.empty()) {
-        list.scene = composeScene(world, Rect::around({}, screenSize / 72));
+        list.scene = composeScene(world, world.view().rect());
+        list.chromaticAberration = world.view().aberration();
     }
     Painter ui = Painter::onScreen(world.assets(), list.ui);
     world.ui().draw(ui);

@@ -75,13 +75,16 @@ void Pads::plugIn(int deviceIndex) {
     if (!arrival.controller) return;
     arrival.lastTenant = identityOf(arrival.controller.get());
 
-    const auto claim = [&](const Seat& seat) { return seat.controller ? 0 : seat.lastTenant == arrival.lastTenant ? 2 : 1; };
+    const auto claim = [&](const Seat& seat) {
+        return seat.controller ? 0 : seat.lastTenant == arrival.lastTenant ? 2 : 1;
+    };
     Seat& seat = *std::ranges::max_element(seats_, {}, claim);
     if (!seat.controller) seat = std::move(arrival);
 }
 
 int Pads::numberOf(SDL_JoystickID instance) const {
-    const auto seat = std::ranges::find_if(seats_, [=](auto& some) { return some.controller && some.instance == instance; });
+    const auto seat =
+        std::ranges::find_if(seats_, [=](auto& some) { return some.controller && some.instance == instance; });
     return seat == seats_.end() ? -1 : static_cast<int>(seat - seats_.begin());
 }
 
@@ -90,7 +93,8 @@ void Pads::vibrate(int pad, const engine::Vibration& vibration) {
     if (!controller) return;
     const auto level = static_cast<Uint16>(std::clamp(vibration.level, 0.F, 1.F) * 0xffff);
     const auto milliseconds = static_cast<Uint32>(std::clamp(vibration.seconds, 0.001F, 60.F) * 1000);
-    SDL_GameControllerRumble(controller, vibration.motor == 0 ? level : 0, vibration.motor == 0 ? 0 : level, milliseconds);
+    SDL_GameControllerRumble(controller, vibration.motor == 0 ? level : 0, vibration.motor == 0 ? 0 : level,
+                             milliseconds);
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ private:
         const long count = ov_read_float(&ogg_, &channels, chunk, nullptr);
         if (count <= 0) return false;
         const vorbis_info& format = *ov_info(&ogg_, -1);
-        put({channels, static_cast<std::size_t>(format.channels)}, static_cast<int>(count), static_cast<int>(format.rate));
+        put({channels, static_cast<std::size_t>(format.channels)}, static_cast<int>(count),
+            static_cast<int>(format.rate));
         return true;
     }
     bool rewind() override { return ov_pcm_seek(&ogg_, 0) == 0; }
