@@ -1,12 +1,6 @@
 #pragma once
 
-#include <initializer_list>
-
-#include "engine/core/ref.h"
-
-namespace engine {
-class Animator;
-}
+#include "engine/core/name.h"
 
 /// The names of the animation booleans that code sets.
 namespace game::pose {
@@ -44,10 +38,5 @@ inline constexpr Name Respawn = "Respawn";
 // Screens and signs.
 inline constexpr Name fader = "fader";
 inline constexpr Name go = "go";
-
-// All three are safe on an empty reference.
-void set(engine::Ref<engine::Animator> animator, Name pose, bool on);
-void clear(engine::Ref<engine::Animator> animator, std::initializer_list<Name> poses);
-bool isOn(engine::Ref<engine::Animator> animator, Name pose);
 
 }  // namespace game::pose

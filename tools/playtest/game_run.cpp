@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/storage/preferences.h"
 #include "game/components.h"
+#include "game/flow/state/game_launcher.h"
 
 namespace playtest {
 namespace {
@@ -37,9 +39,19 @@ void GameRun::openMenu() {
     step();
 }
 
+/// Presses New Game. The scene that this asks for gives way to the one that is asked for next.
+void GameRun::launchGame() {
+    if (const auto record = game::SaveManager::load(world_); record && options_.difficulty) {
+        record->Difficulty = *options_.difficulty;
+        world_.preferences().setInt("difficulty", *options_.difficulty);
+    }
+    const auto launcher = world_.findByName("Launcher").component<game::GameLauncher>();
+    if (launcher) options_.players == 2 ? launcher->Multiplayer(0) : launcher->Singleplayer(0);
+}
+
 void GameRun::startAt(const std::string& scene) {
     openMenu();
-    // The launcher sets the mode and the difficulty here.
+    launchGame();
     if (!scene.empty() && scene.size() < 5 && scene.find_first_not_of("0123456789") == std::string::npos) {
         world_.loadScene(std::stoi(scene));
     } else {

@@ -38,6 +38,8 @@ public:
     const std::vector<std::string>& warnings() const { return log_.warnings(); }
 
 private:
+    void launchGame();
+
     GameOptions options_;
     engine::Log log_;
     engine::Host host_;

@@ -17,7 +17,7 @@ struct Fighter {
     engine::Ref<FighterHealth> health;
     engine::Ref<FighterMovement> movement;
     engine::Ref<FighterCombat> combat;
-    engine::Ref<engine::Animator> animator;
+    engine::AnimatorRef animator;
 
     /// Its health, movement and combat are all there.
     explicit operator bool() const { return health && movement && combat; }

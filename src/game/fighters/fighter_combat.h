@@ -73,7 +73,7 @@ protected:
     explicit FighterCombat(bool second) : playerID(second ? 1 : 0), second_(second) {}
 
 private:
-    engine::InputPlayer& player() const;
+    engine::PlayerInput& player() const;
     void stepBlock();
     void raiseBlock();
     void releaseBlock();

@@ -32,7 +32,6 @@ public:
     void ComboAttackDamage();
 
     void listFields(engine::Fields& fields) override;
-    void listCalls(engine::Calls& calls) override;
     void listNeeds(engine::Needs& needs) override;
     void onCreated() override;
     void onStart() override;

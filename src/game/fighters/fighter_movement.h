@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/fighters/fighter_part.h"
+#include "game/flow/state/game_over_screen.h"
 
 namespace game {
 
 class uicol;
 
 /// Walks, runs, jumps and turns a fighter. Others switch it off to freeze the fighter.
-class FighterMovement : public FighterPart {
+class FighterMovement : public FighterPart, public Steerable {
 public:
     static constexpr float walkingPace = 5;
 
@@ -25,6 +26,7 @@ public:
 
     void Jump();
     void Run();
+    void freeze() override { setEnabled(false); }
     // Events of the jump clips.
     void jumpshort() { buzz(0.1F); }
     void jumpLong() { buzz(0.2F); }
@@ -52,9 +54,10 @@ protected:
     virtual bool turnsAt(float horizontal) const = 0;
     virtual void buzz(float seconds) = 0;
 
-    engine::InputPlayer& player() const;
+    engine::PlayerInput& player() const;
 
 private:
+    void moveBody();
     void walk();
     void startRunning();
     void dropToWalk();
@@ -63,6 +66,7 @@ private:
     void face(bool left);
     engine::Routine leap();
 
+    engine::Ref<engine::Body> rb;
     engine::Ref<engine::Sprite> GFX;
     engine::ObjectRef _attackPos;
     engine::ObjectRef _ElbowAttackPos;

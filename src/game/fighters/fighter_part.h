@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/animation/animator.h"
 
 namespace engine {
-class Animator;
-class InputPlayer;
+class Body;
+class PlayerInput;
 class Sprite;
 }  // namespace engine
 
@@ -24,15 +24,12 @@ public:
 protected:
     /// A part does nothing unless the others are there. They only ever leave together, with their object.
     bool isWhole() const { return movement && combat && health && playerState; }
-    void setPose(engine::Name pose, bool on) const;
-    void clearPoses(std::initializer_list<engine::Name> poses) const;
-    bool isPosing(engine::Name pose) const;
 
     engine::Ref<FighterMovement> movement;
     engine::Ref<FighterCombat> combat;
     engine::Ref<FighterHealth> health;
     engine::Ref<FighterState> playerState;
-    engine::Ref<engine::Animator> myAnim;
+    engine::AnimatorRef myAnim;
 };
 
 }  // namespace game
