@@ -20,6 +20,7 @@ float swing(const Transform& bone, float wind, float time) {
 
 CutOut::CutOut(const FigureBody& body, const Pose& pose, float time)
     : body_(body), pose_(pose), skeleton_(body, pose), time_(time) {
+    addStreak();
     for (const Extra& extra : body.extras) {
         if (extra.depth == Depth::Behind) addExtra(extra);
     }
@@ -39,7 +40,11 @@ void CutOut::add(const Piece& piece, const Transform& bone, bool isFar) {
 
 void CutOut::addExtra(const Extra& extra) {
     if (extra.motion == Motion::Held && !pose_.holding) return;
-    const Transform& bone = placeOf(extra.bone);
+    Transform bone = placeOf(extra.bone);
+    if (extra.bone == Bone::Chest && extra.depth == Depth::Behind) {
+        // A pack or a cape is flattened under whoever lies on it.
+        bone.xAxis = bone.xAxis * (1 - 0.5F * std::pow(std::max(0.F, -bone.yAxis.x), 8.F));
+    }
     const float turn = extra.motion == Motion::Loose ? swing(bone, pose_.wind, time_) : 0;
     Vec2 scale{1, 1};
     if (extra.motion == Motion::Flame) scale.y = (pose_.face == Expression::Out ? 0 : 1 + std::sin(time_ * 47) * 0.18F);
@@ -82,6 +87,15 @@ void CutOut::addLegs() {
     addLeg(skeleton_.farLeg, true);
     addLeg(skeleton_.nearLeg, false);
     addExtras(Bone::Hips, Depth::Over);
+}
+
+void CutOut::addStreak() {
+    const Streak& streak = pose_.streak;
+    const bool isHand = streak.tip == Streak::Tip::NearHand || streak.tip == Streak::Tip::FarHand;
+    if (streak.size < 0.35F || !(isHand ? body_.hands[0] : body_.foot).exists()) return;
+    const std::array limbs{&skeleton_.nearArm, &skeleton_.farArm, &skeleton_.nearLeg, &skeleton_.farLeg};
+    const Vec2 tip = limbs[static_cast<std::size_t>(streak.tip)]->tip.point(isHand ? Vec2{0, -14} : Vec2{8, -4});
+    add(body_.streak, Transform::of(tip, streak.angle, {streak.size, 1}));
 }
 
 void CutOut::castShadow() {

@@ -30,6 +30,7 @@ private:
     void addOnBone(const Piece& piece, Extra::Bone bone);
     void addArm(const Skeleton::Limb& arm, HandShape hand, Extra::Bone handBone);
     void addLegs();
+    void addStreak();
     void castShadow();
     const Transform& placeOf(Extra::Bone bone) const;
 

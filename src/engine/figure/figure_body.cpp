@@ -36,6 +36,7 @@ void handOut(const std::vector<NamedPiece>& pieces, FigureBody& body) {
     body.chest = piece("chest");
     body.foot = piece("foot");
     body.shadow = piece("shadow");
+    body.streak = piece("streak");
     body.heads = {piece("head_calm"), piece("head_shout"), piece("head_hurt"),
                   piece("head_grin"), piece("head_out"),   piece("head_talk")};
     body.hands = {piece("hand_fist"), piece("hand_open"), piece("hand_point")};

@@ -62,6 +62,7 @@ struct FigureBody {
     Piece chest;
     Piece foot;
     Piece shadow;
+    Piece streak;
     std::array<Piece, 6> heads;  ///< By `Expression`.
     std::array<Piece, 3> hands;  ///< By `HandShape`.
     std::vector<Extra> extras;

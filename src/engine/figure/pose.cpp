@@ -25,6 +25,12 @@ Gait blend(const Gait& from, const Gait& to, float share) {
             mix(from.sway, to.sway, share)};
 }
 
+Streak blend(const Streak& from, const Streak& to, float share) {
+    Streak streak = from.size > to.size ? from : to;
+    streak.size = mix(from.size, to.size, share);
+    return streak;
+}
+
 /// The heel strikes, the foot rolls back at an even speed, pushes off from its toes and swings forward again.
 void step(FootPose& foot, const Gait& gait, float phase) {
     constexpr float heelStrike = 18;
@@ -60,6 +66,7 @@ Pose blend(const Pose& from, const Pose& to, float share) {
         .nearFoot = blend(from.nearFoot, to.nearFoot, share),
         .farFoot = blend(from.farFoot, to.farFoot, share),
         .gait = blend(from.gait, to.gait, share),
+        .streak = blend(from.streak, to.streak, share),
         .lift = mix(from.lift, to.lift, share),
         .turn = mix(from.turn, to.turn, share),
         .squash = mix(from.squash, to.squash, share),

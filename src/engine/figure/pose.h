@@ -34,6 +34,15 @@ struct Gait {
     float sway = 0;
 };
 
+/// Speed lines behind the hand or foot that strikes.
+struct Streak {
+    enum class Tip : std::uint8_t { NearHand, FarHand, NearFoot, FarFoot };
+
+    Tip tip = Tip::NearHand;
+    float angle = 0;  ///< The way that it travels.
+    float size = 0;
+};
+
 /// One attitude that suits every build. It faces right; lengths are pixels of a body of standard size, y is up and
 /// angles are degrees.
 struct Pose {
@@ -48,6 +57,7 @@ struct Pose {
     FootPose nearFoot;
     FootPose farFoot;
     Gait gait;
+    Streak streak;
 
     float lift = 0;
     float turn = 0;    ///< Of the whole body, forwards about the hips.

@@ -81,6 +81,11 @@ private:
         fields("lift", pose.lift)("turn", pose.turn)("squash", pose.squash)("facing", pose.facing);
         fields("wind", pose.wind)("holding", pose.holding);
 
+        // A streak belongs to the instant of a blow, so the poses made from that one do not inherit it.
+        pose.streak = {.size = entry.find("streak") ? 1.F : 0.F};
+        fields("streak", pose.streak.tip, {"near_hand", "far_hand", "near_foot", "far_foot"});
+        fields("streakAngle", pose.streak.angle);
+
         Gait& gait = pose.gait;
         fields("phase", gait.phase)("stride", gait.stride)("contact", gait.contact)("stepHeight", gait.stepHeight);
         fields("bob", gait.bob)("armSwing", gait.armSwing)("sway", gait.sway);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/animation/animation.h"
 #include "engine/figure/pose_book.h"
 #include "engine/figure/skeleton.h"
 #include "engine/render/painter.h"
@@ -58,6 +59,15 @@ TEST_F(FigureTest, EveryBodyTakesEveryPoseWithoutTearingOrSinking) {
     }
 }
 
+TEST_F(FigureTest, TheClipLibrariesNameOnlyPosesThatExist) {
+    const auto& book = assets().get<PoseBook>(PoseBook::folder);
+    for (const Name library : {Name("figures/fighter"), Name("figures/enemy")}) {
+        for (const Clip& clip : assets().get<Animation>(library).clips) {
+            for (const Keyframe& key : clip.tracks.at(0).keys) EXPECT_TRUE(book.find(key.text)) << key.text.text();
+        }
+    }
+}
+
 TEST_F(FigureTest, APlantedFootKeepsPaceWithTheGround) {
     struct Case {
         Name body;
@@ -80,9 +90,9 @@ TEST_F(FigureTest, APlantedFootKeepsPaceWithTheGround) {
 
 TEST_F(FigureTest, FightersPunchToTheRightAndEnemiesToTheLeftUnlessFlipped) {
     world.load(R"(
-- {name: Rook, Figure: {body: rook, pose: cross}}
-- {name: Punk, Figure: {body: punk, pose: cross}}
-- {name: Turned, Figure: {body: punk, pose: cross, flipX: true}}
+- {name: Rook, Figure: {body: rook, pose: cross_held}}
+- {name: Punk, Figure: {body: punk, pose: cross_held}}
+- {name: Turned, Figure: {body: punk, pose: cross_held, flipX: true}}
 )");
     EXPECT_NEAR(extent("Rook").second, 2.1F, 0.3F);
     EXPECT_NEAR(extent("Punk").first, -2.F, 0.3F);

@@ -9,7 +9,7 @@ from PIL import Image
 import svg
 
 from . import head, limbs, trunk
-from .drawing import clipped, disc
+from .drawing import WHITE, clipped, disc
 
 BODY_FOLDER = svg.ART_FOLDER.parent / "figures" / "bodies"
 SHEET_WIDTH = 384
@@ -37,8 +37,17 @@ def _shadow(build):
             + svg.ellipse(4, 0, width, 14, "url(#dusk)"))
 
 
+def _streak(build):
+    """The air that a blow pushes aside on its way to the right."""
+    wake = "M-70 -25L2 -28Q28 -24 29 0Q28 24 2 28L-58 26L0 22Q21 18 22 0Q21 -18 0 -22Z"
+    lines = "M-88 -16L-20 -19L-20 -15ZM-78 18L-18 16L-18 20Z"
+    return svg.group(svg.path(wake + lines, WHITE, opacity=0.8), scale=max(1, build.hand))
+
+
 def _pieces(body):
-    pieces = {"shadow": _shadow(body.build)} | (limbs.leg_pieces(body) if body.legs else {})
+    pieces = {"shadow": _shadow(body.build), "streak": _streak(body.build)}
+    if body.legs:
+        pieces |= limbs.leg_pieces(body)
     if body.face:
         pieces |= {"chest": trunk.piece(body)} | head.pieces(body) | limbs.arm_pieces(body)
     pieces |= {extra.name: svg.group(extra.art, scale=_extra_scale(body, extra)) for extra in _extras(body)}
