@@ -98,7 +98,7 @@ def _description(name, body, places):
     lengths = {"thigh": limbs.THIGH * build.leg_length, "shin": limbs.SHIN * build.leg_length,
                "ankle": limbs.ANKLE * build.foot, "toe": limbs.TOE * build.foot, "hipSpread": limbs.hip_spread(build),
                "upperArm": limbs.UPPER_ARM * build.arm_length, "forearm": limbs.FOREARM * build.arm_length}
-    lines = ["# Written by tools/media/art/make_figures.py.", f"sheet: figures/{name}", f"faces: {body.faces}"]
+    lines = ["# Written by `tools/media/make figures`.", f"sheet: figures/{name}", f"faces: {body.faces}"]
     lines += [f"{measure}: {length(value)}" for measure, value in lengths.items()]
     lines += [f"neck: {point(*trunk.neck_joint(build))}", f"shoulder: {point(*trunk.shoulder_joint(build))}", "pieces:"]
     lines += ["  - {{name: {}, at: [{}, {}], size: [{}, {}], pivot: [{}, {}]}}".format(piece, *places[piece])
