@@ -67,11 +67,15 @@ def pavement(rng, colour, depth=62):
             + path(kerb_joints, shade(colour, 0.5)) + rect(0, depth + 20, WIDTH, 14, fade("#120a28", 0.35, 0)))
 
 
-def ground(name, base, content, dusk="#120a28"):
-    """Saves a tile of `content` on the colour `base`, darker under the walls and towards the viewer."""
+def ground(name, base, *coats, dusk="#120a28"):
+    """Saves a tile of the colour `base`, darker under the walls and towards the viewer.
+
+    Each of `coats` wraps around the tile's edges before the next is painted, so no stone covers a marking.
+    """
+    painted = "".join(tiled(coat, WIDTH) for coat in coats)
     shadows = linear((0, dusk, 0.45), (0.06, dusk, 0), (0.45, dusk, 0), (1, dusk, 0.4))
     write(name, (0, 0, WIDTH, DEPTH),
-          rect(0, 0, WIDTH, DEPTH, base) + tiled(content, WIDTH) + rect(0, 0, WIDTH, DEPTH, shadows))
+          rect(0, 0, WIDTH, DEPTH, base) + painted + rect(0, 0, WIDTH, DEPTH, shadows))
 
 
 def puddle(name, sky, rim):

@@ -50,7 +50,7 @@ def hall(rng):
                                 circle(0, 0, 16, "none", stroke=colour, stroke_width=6), path("M-18 14h36l-18 -32z", colour)))
             pattern += group(group(shape, rotate=rng.uniform(0, 180)) + circle(48, 16, 4, colour), x + row % 2 * 54, y,
                              scale=(0.8 + row * 0.06, 0.34 + row * 0.035), opacity=0.6)
-    paving.ground(KIT + "arcade_carpet", "#202858", pattern, "#080c24")
+    paving.ground(KIT + "arcade_carpet", "#202858", pattern, dusk="#080c24")
 
 
 def cabinets():

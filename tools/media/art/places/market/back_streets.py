@@ -27,7 +27,7 @@ def weather(rng):
     tar = "#323c54"
     sheen = "".join(ellipse(rng.randrange(864), rng.randrange(80, 330), rng.randint(30, 90), 2, "#8ca0c0", opacity=0.14) for _ in range(34))
     lines = "".join(rect(0, y, 864, 3, "#b89850", opacity=0.45) for y in (76, 84))
-    paving.ground(KIT + "wet_road", tar, paving.wear(rng, 70, tar) + sheen + paving.pavement(rng, "#4c5870", 44) + lines, "#080e20")
+    paving.ground(KIT + "wet_road", tar, paving.wear(rng, 70, tar) + sheen + paving.pavement(rng, "#4c5870", 44) + lines, dusk="#080e20")
     paving.puddle(KIT + "rain_puddle", "#8890a8", "#283048")
     frame = "#3c4460"
     gas = rect(-190, -250, 380, 250, linear("#4c5068", "#343c58", "#2c3450", across=True)) + path("M-190 -250q190 -44 380 0z", "#4c5068")

@@ -28,7 +28,7 @@ def terrace(rng):
     slabs = paving.flags(rng, paving.rows(30, 34, 1.14), 216, "#44607c", 0.07, 4)
     fallen = "".join(ellipse(rng.randrange(paving.WIDTH), 6 + rng.random() ** 2 * 320, 4.5, 1.8, "#e8a0b8", opacity=0.7)
                      for _ in range(90))
-    paving.ground(KIT + "garden_deck", "#28444c", slabs + paving.flags(rng, (0, 30), 108, "#60688a") + fallen, "#0c1430")
+    paving.ground(KIT + "garden_deck", "#28444c", slabs + paving.flags(rng, (0, 30), 108, "#60688a"), fallen, dusk="#0c1430")
     fret = line("M12 -62h84v44H12zM34 -50h40v20H34zM12 -40h22M74 -40h22M54 -62v12M54 -30v12", LACQUER, 4)
     rail = fret + rect(0, -80, 108, 9, light(LACQUER, 0.12)) + rect(0, -10, 108, 10, shade(LACQUER))
     write(KIT + "fretwork", (0, -100, 108, 100), rail + rect(0, -90, 10, 90, LACQUER) + circle(5, -93, 5, GOLD))

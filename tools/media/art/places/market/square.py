@@ -63,7 +63,7 @@ def ground(rng):
     brick = "#5c4450"
     band = rect(0, 40, paving.WIDTH, 18, "#2c4a54") + line("".join(f"M{x} 49l9 -5l9 5l-9 5z" for x in range(0, 864, 36)), "#a08450", 1.5)
     paving.ground(KIT + "pavers", shade(brick, 0.28), paving.flags(rng, (0, 19, 42), 72, "#75545a")
-                  + paving.flags(rng, paving.rows(58, 17, 1.07), 72, brick, 0.08) + band, "#081428")
+                  + paving.flags(rng, paving.rows(58, 17, 1.07), 72, brick, 0.08), band, dusk="#081428")
     rings = "".join(ellipse(0, 0, 300 * size, 84 * size, "none", stroke=colour, stroke_width=wide)
                     for size, colour, wide in ((1, "#2c5c60", 12), (0.9, "#b08c50", 3), (0.4, "#b08c50", 3)))
     petals = "".join(group(path("M0 -120q50 -60 0 -140q-50 80 0 140z", "#2c6c6c"), rotate=turn) for turn in range(0, 360, 30))

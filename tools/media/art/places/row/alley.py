@@ -22,7 +22,7 @@ def backdrop(rng):
     slab = "#364a5e"
     gutter = rect(0, 168, paving.WIDTH, 26, shade(slab, 0.3)) + rect(0, 177, paving.WIDTH, 7, "#58a0a0", opacity=0.35)
     paving.ground(KIT + "alley_floor", shade(slab, 0.3), paving.flags(rng, (0, 44, 100, 168), 288, slab, 0.05)
-                  + paving.flags(rng, (196, 270, 350), 288, slab, 0.05) + gutter + paving.wear(rng, 20, slab))
+                  + paving.flags(rng, (196, 270, 350), 288, slab, 0.05), gutter + paving.wear(rng, 20, slab))
     paving.puddle(KIT + "alley_puddle", "#58b8b0", "#24344c")
     fence = chain_link(0, -210, 432, 110, "#4a7480") + ribbed(0, -104, 432, 104, "#3e4c5c", 27)
     coils = line("M0 -214" + "a13 13 0 1 1 18 0" * 24, "#5a8890", 1.5)

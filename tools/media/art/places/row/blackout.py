@@ -23,7 +23,7 @@ def distance(rng):
     stone = "#46426a"
     rails = "".join(rect(0, y, paving.WIDTH, 8, "#262444") + rect(0, y, paving.WIDTH, 3, "#8a86b0") for y in (160, 236))
     paving.ground(KIT + "cobbles", shade(stone, 0.25),
-                  paving.cobbles(rng, 70, stone) + rails + paving.pavement(rng, "#5e5a84", 52))
+                  paving.cobbles(rng, 70, stone), rails + paving.pavement(rng, "#5e5a84", 52))
 
 
 def sold(x, y, turn):
