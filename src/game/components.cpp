@@ -17,6 +17,7 @@ const engine::Registry& components() {
         registerZoemAndPelktello(registry);
         registerFinalBoss(registry);
         registerStage(registry);
+        registerScenery(registry);
         registerFrontend(registry);
         return registry;
     }();

@@ -19,6 +19,7 @@ void registerKimAndDirk(engine::Registry& registry);
 void registerZoemAndPelktello(engine::Registry& registry);
 void registerFinalBoss(engine::Registry& registry);
 void registerStage(engine::Registry& registry);
+void registerScenery(engine::Registry& registry);
 void registerFrontend(engine::Registry& registry);
 
 }  // namespace game
