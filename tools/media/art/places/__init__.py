@@ -1,1 +1,1 @@
-"""The scenery kits, one for each chapter. Redraw one from `tools/media/art` with `python3 -m places.row`."""
+"""The scenery kits, one for each chapter. Redraw one with `tools/media/make places row`."""

@@ -9,7 +9,6 @@ WHITE = "#ffffff"
 def draw():
     write("places/common/glow", (-72, -72, 144, 144), glow(0, 0, 72, 72, WHITE, 1))
     write("places/common/block", (0, -72, 72, 72), rect(0, -72, 72, 72, WHITE))
-    write("places/common/haze", (0, -72, 72, 72), rect(0, -72, 72, 72, fade(WHITE, 0, 1)))
     # Nested wedges give the beam a soft edge.
     wedges = (polygon([(-half / 12, 0), (half / 12, 0), (half, 288), (-half, 288)], fade(WHITE, 0.36, 0))
               for half in (72, 64, 54, 40))

@@ -19,8 +19,10 @@ def bricks(rng, x, y, width, height, colour):
     courses = range(int(y) + 12, int(y + height), 12)
     art += line("".join(f"M{x + 1} {row}h{width - 2}" for row in courses), shade(colour, 0.1), 1.5)
     for tone in (shade(colour, 0.2), light(colour, 0.09)):
-        spots = ((x + rng.randrange(2, int(width) - 26, 13), rng.choice(courses[:-1]) + 1)
-                 for _ in range(int(width * height / 3600)))
+        spots = (
+            (x + rng.randrange(2, int(width) - 26, 13), rng.choice(courses[:-1]) + 1)
+            for _ in range(int(width * height / 3600))
+        )
         art += path("".join(f"M{left} {top}h24v10h-24z" for left, top in spots), tone)
     return art + grime(x, y, width, height)
 
@@ -29,8 +31,13 @@ def plaster(rng, x, y, width, height, colour):
     """A rendered wall with rain streaks and a few bare bricks."""
     art = rect(x, y, width, height, colour)
     for _ in range(int(width / 45)):
-        art += rect(x + rng.uniform(0, width - 24), y, rng.uniform(8, 24), rng.uniform(0.2, 0.6) * height,
-                    fade(shade(colour, 0.5), 0.25, 0))
+        art += rect(
+            x + rng.uniform(0, width - 24),
+            y,
+            rng.uniform(8, 24),
+            rng.uniform(0.2, 0.6) * height,
+            fade(shade(colour, 0.5), 0.25, 0),
+        )
     for _ in range(int(width * height / 30000)):
         left, top = x + rng.uniform(12, width - 50), y + rng.uniform(20, height - 40)
         art += path(f"M{left} {top}h20v7h-20zm23 0h20v7h-20zm-34 10h20v7h-20zm23 0h20v7h-20z", shade(colour, 0.17))
@@ -40,16 +47,22 @@ def plaster(rng, x, y, width, height, colour):
 def ribbed(x, y, width, height, colour, pitch=16):
     """Corrugated iron or upright boards."""
     lefts = range(int(x) + 4, int(x + width) - 6, pitch)
-    return (rect(x, y, width, height, colour)
-            + path("".join(f"M{left} {y}h4v{height}h-4z" for left in lefts), shade(colour, 0.2))
-            + path("".join(f"M{left + 4} {y}h2v{height}h-2z" for left in lefts), light(colour, 0.1))
-            + grime(x, y, width, height))
+    return (
+        rect(x, y, width, height, colour)
+        + path("".join(f"M{left} {y}h4v{height}h-4z" for left in lefts), shade(colour, 0.2))
+        + path("".join(f"M{left + 4} {y}h2v{height}h-2z" for left in lefts), light(colour, 0.1))
+        + grime(x, y, width, height)
+    )
 
 
 def cornice(x, y, width, colour):
     teeth = "".join(f"M{left} {y + 16}h9v9h-9z" for left in range(int(x) + 6, int(x + width) - 8, 20))
-    return (rect(x, y + 14, width, 20, fade("#170f30", 0.5, 0)) + path(teeth, light(colour, 0.12))
-            + rect(x - 6, y, width + 12, 16, light(colour, 0.18)) + rect(x - 8, y, width + 16, 5, light(colour, 0.4)))
+    return (
+        rect(x, y + 14, width, 20, fade("#170f30", 0.5, 0))
+        + path(teeth, light(colour, 0.12))
+        + rect(x - 6, y, width + 12, 16, light(colour, 0.18))
+        + rect(x - 8, y, width + 16, 5, light(colour, 0.4))
+    )
 
 
 def arch(x, y, width, height, fill, **attributes):
@@ -63,8 +76,11 @@ def _behind_glass(kind, width, height):
     if kind == "b":
         return path("".join(f"M0 {top}h{width}v5h{-width}z" for top in range(0, int(height * 0.6), 8)), "#c98458")
     if kind == "c":
-        return path(f"M0 0h{middle}q-4 {height * 0.5} {8 - middle} {height * 0.65}V{height}H0zM{width} 0h{-middle}"
-                    f"q4 {height * 0.5} {middle - 8} {height * 0.65}V{height}h8z", "#c2605e")
+        return path(
+            f"M0 0h{middle}q-4 {height * 0.5} {8 - middle} {height * 0.65}V{height}H0zM{width} 0h{-middle}"
+            f"q4 {height * 0.5} {middle - 8} {height * 0.65}V{height}h8z",
+            "#c2605e",
+        )
     if kind == "p":
         return circle(middle + 8, height - 38, 10, shadow) + ellipse(middle + 8, height, 18, 28, shadow)
     if kind == "f":
@@ -88,34 +104,46 @@ def window(x, y, wall, kind, width=54, height=72, arched=False):
     art += rect(-9, height + 3, width + 18, 7, light(wall, 0.22)) + rect(-6, height + 10, width + 12, 4, frame)
     if kind == "x":
         for top, turn in ((0.25, 9), (0.52, -7), (0.8, 4)):
-            art += group(rect(-width / 2 - 9, -7, width + 18, 14, mix("#8a6a58", wall, 0.35)),
-                         width / 2, height * top, turn)
+            art += group(
+                rect(-width / 2 - 9, -7, width + 18, 14, mix("#8a6a58", wall, 0.35)), width / 2, height * top, turn
+            )
     return group(art, x, y)
 
 
 def windows(x, y, span, wall, kinds, width=54, height=72, arched=False):
     """One window for each letter of `kinds`, spread over `span`."""
     step = span / len(kinds)
-    return "".join(window(x + step * (i + 0.5) - width / 2, y, wall, kind, width, height, arched)
-                   for i, kind in enumerate(kinds))
+    return "".join(
+        window(x + step * (i + 0.5) - width / 2, y, wall, kind, width, height, arched) for i, kind in enumerate(kinds)
+    )
 
 
 def door(x, colour, glass=LAMPLIGHT, width=72, height=158):
-    return (rect(x - 6, -height - 6, width + 12, height + 6, shade(colour, 0.6))
-            + rect(x, -height, width, height, colour)
-            + rect(x + 10, -height + 12, width - 20, height * 0.45, linear(glass, shade(glass, 0.25)), radius=3)
-            + rect(x + 10, -height * 0.36, width - 20, height * 0.26, shade(colour, 0.22), radius=3)
-            + circle(x + width - 8, -height * 0.42, 3.5, "#e0b868") + rect(x - 10, -7, width + 20, 7, "#857496"))
+    return (
+        rect(x - 6, -height - 6, width + 12, height + 6, shade(colour, 0.6))
+        + rect(x, -height, width, height, colour)
+        + rect(x + 10, -height + 12, width - 20, height * 0.45, linear(glass, shade(glass, 0.25)), radius=3)
+        + rect(x + 10, -height * 0.36, width - 20, height * 0.26, shade(colour, 0.22), radius=3)
+        + circle(x + width - 8, -height * 0.42, 3.5, "#e0b868")
+        + rect(x - 10, -7, width + 20, 7, "#857496")
+    )
 
 
 def pane(x, y, width, height, inside, frame, back=LAMPLIGHT):
     """A shop window; `inside` is drawn from the middle of its sill."""
-    glints = "".join(polygon([(left, 0), (left + 60, -height), (left + 60 + wide, -height), (left + wide, 0)],
-                             "#ffffff", opacity=0.09) for left, wide in ((-width * 0.35, 26), (-width * 0.35 + 36, 9)))
+    glints = "".join(
+        polygon(
+            [(left, 0), (left + 60, -height), (left + 60 + wide, -height), (left + wide, 0)], "#ffffff", opacity=0.09
+        )
+        for left, wide in ((-width * 0.35, 26), (-width * 0.35 + 36, 9))
+    )
     view = clip(inside + glints, rect(-width / 2, -height, width, height, "#000000"))
-    return (rect(x - 6, y - 6, width + 12, height + 12, shade(frame, 0.5))
-            + rect(x, y, width, height, linear(shade(back, 0.25), back, shade(back, 0.12)))
-            + group(view, x + width / 2, y + height) + rect(x - 9, y + height + 3, width + 18, 6, light(frame, 0.15)))
+    return (
+        rect(x - 6, y - 6, width + 12, height + 12, shade(frame, 0.5))
+        + rect(x, y, width, height, linear(shade(back, 0.25), back, shade(back, 0.12)))
+        + group(view, x + width / 2, y + height)
+        + rect(x - 9, y + height + 3, width + 18, 6, light(frame, 0.15))
+    )
 
 
 def shelves(rng, width, rows, colours, board="#8a5640"):
@@ -149,15 +177,21 @@ def fitted(x, y, words, width, size, colour, **attributes):
 
 
 def neon(x, y, words, width, size, colour):
-    halo = "".join(fitted(x, y, words, width, size, colour, stroke=colour, stroke_width=wide, opacity=opacity)
-                   for wide, opacity in ((16, 0.1), (8, 0.18), (2.5, 0.9)))
+    halo = "".join(
+        fitted(x, y, words, width, size, colour, stroke=colour, stroke_width=wide, opacity=opacity)
+        for wide, opacity in ((16, 0.1), (8, 0.18), (2.5, 0.9))
+    )
     return halo + fitted(x, y, words, width, size, mix(colour, "#ffffff", 0.55))
 
 
 def tube(outline, colour, width=4):
     """A neon tube bent along a path."""
-    return (line(outline, colour, width * 4.5, opacity=0.1) + line(outline, colour, width * 2.4, opacity=0.22)
-            + line(outline, colour, width) + line(outline, mix(colour, "#ffffff", 0.6), width * 0.4))
+    return (
+        line(outline, colour, width * 4.5, opacity=0.1)
+        + line(outline, colour, width * 2.4, opacity=0.22)
+        + line(outline, colour, width)
+        + line(outline, mix(colour, "#ffffff", 0.6), width * 0.4)
+    )
 
 
 def board(x, y, width, height, words, colour, lettering, small=""):
@@ -167,16 +201,23 @@ def board(x, y, width, height, words, colour, lettering, small=""):
     art += rect(x + 4, y + 4, width - 8, height - 8, "none", radius=3, stroke=lettering, stroke_width=1.5, opacity=0.45)
     if not small:
         return art + fitted(x + width / 2, y + height / 2, words, width - 22, height * 0.62, lettering)
-    return (art + fitted(x + width / 2, y + height * 0.38, words, width - 22, height * 0.48, lettering)
-            + fitted(x + width / 2, y + height * 0.75, small, width - 18, height * 0.22, lettering, opacity=0.85))
+    return (
+        art
+        + fitted(x + width / 2, y + height * 0.38, words, width - 22, height * 0.48, lettering)
+        + fitted(x + width / 2, y + height * 0.75, small, width - 18, height * 0.22, lettering, opacity=0.85)
+    )
 
 
 def shutter(x, y, width, height, colour):
     slats = "".join(f"M{x + 1} {top}h{width - 2}" for top in range(int(y) + 10, int(y + height), 10))
-    return (rect(x - 6, y - 4, width + 12, height + 4, shade(colour, 0.55)) + rect(x, y, width, height, colour)
-            + line(slats, shade(colour, 0.22), 2.5) + rect(x, y, width, 40, fade("#170f30", 0.5, 0))
-            + rect(x - 8, y - 16, width + 16, 18, shade(colour, 0.25), radius=3)
-            + rect(x + width / 2 - 14, y + height - 14, 28, 5, shade(colour, 0.55)))
+    return (
+        rect(x - 6, y - 4, width + 12, height + 4, shade(colour, 0.55))
+        + rect(x, y, width, height, colour)
+        + line(slats, shade(colour, 0.22), 2.5)
+        + rect(x, y, width, 40, fade("#170f30", 0.5, 0))
+        + rect(x - 8, y - 16, width + 16, 18, shade(colour, 0.25), radius=3)
+        + rect(x + width / 2 - 14, y + height - 14, 28, 5, shade(colour, 0.55))
+    )
 
 
 def poster(x, y, words, colour, turn=0, width=58):
@@ -195,21 +236,39 @@ def star(x, y, radius, colour, **attributes):
 
 def graffiti(x, y, words, size, colour, turn=-6):
     drips = line(f"M{-size * 0.6} 0v{size * 0.4}M{size * 0.5} 0v{size * 0.25}", colour, 2.5)
-    letters = text(0, 0, words, size, colour, stroke=shade(colour, 0.55), stroke_width=size / 5, paint_order="stroke",
-                   font_style="italic")
+    letters = text(
+        0,
+        0,
+        words,
+        size,
+        colour,
+        stroke=shade(colour, 0.55),
+        stroke_width=size / 5,
+        paint_order="stroke",
+        font_style="italic",
+    )
     return group(letters + drips, x, y, turn, opacity=0.75)
 
 
 def drainpipe(x, top, colour):
     collars = "".join(rect(x - 7, y, 14, 6, light(colour, 0.1)) for y in range(int(top) + 60, -20, 90))
-    return (rect(x - 4, top, 9, -top - 6, colour) + rect(x + 5, top, 5, -top, "#170f30", opacity=0.25) + collars
-            + path(f"M{x - 12} {top}h24l-7 18h-10z", colour))
+    return (
+        rect(x - 4, top, 9, -top - 6, colour)
+        + rect(x + 5, top, 5, -top, "#170f30", opacity=0.25)
+        + collars
+        + path(f"M{x - 12} {top}h24l-7 18h-10z", colour)
+    )
 
 
 def air_conditioner(x, y, colour="#7d7896"):
     grille = line("".join(f"M{x + 40} {y + top}h14" for top in (10, 17, 24, 31)), shade(colour, 0.4), 2.5)
-    return (rect(x + 8, y + 40, 30, 50, fade("#170f30", 0.3, 0)) + rect(x, y, 60, 40, colour, radius=3) + grille
-            + circle(x + 20, y + 20, 14, shade(colour, 0.5)) + line(f"M{x + 12} {y + 12}l16 16m0 -16l-16 16", colour, 4))
+    return (
+        rect(x + 8, y + 40, 30, 50, fade("#170f30", 0.3, 0))
+        + rect(x, y, 60, 40, colour, radius=3)
+        + grille
+        + circle(x + 20, y + 20, 14, shade(colour, 0.5))
+        + line(f"M{x + 12} {y + 12}l16 16m0 -16l-16 16", colour, 4)
+    )
 
 
 def railing(x, y, width, height, colour, pitch=16):
@@ -219,16 +278,25 @@ def railing(x, y, width, height, colour, pitch=16):
 
 
 def chain_link(x, y, width, height, colour):
-    wires = "".join(f"M{left} {y}l{height} {height}m0 {-height}l{-height} {height}"
-                    for left in range(int(x - height), int(x + width), 18))
+    wires = "".join(
+        f"M{left} {y}l{height} {height}m0 {-height}l{-height} {height}"
+        for left in range(int(x - height), int(x + width), 18)
+    )
     posts = "".join(rect(left, y - 6, 6, height + 6, colour) for left in range(int(x), int(x + width), 144))
-    return (clip(line(wires, colour, 1.4, opacity=0.75), rect(x, y, width, height, "#000000")) + posts
-            + rect(x, y - 2, width, 5, colour))
+    return (
+        clip(line(wires, colour, 1.4, opacity=0.75), rect(x, y, width, height, "#000000"))
+        + posts
+        + rect(x, y - 2, width, 5, colour)
+    )
 
 
 def chimney(x, y, colour):
-    return (rect(x + 6, y - 52, 11, 18, "#9a5a52") + rect(x + 24, y - 48, 11, 14, "#9a5a52")
-            + rect(x, y - 34, 42, 34, shade(colour, 0.2)) + rect(x - 3, y - 38, 48, 7, light(colour, 0.2)))
+    return (
+        rect(x + 6, y - 52, 11, 18, "#9a5a52")
+        + rect(x + 24, y - 48, 11, 14, "#9a5a52")
+        + rect(x, y - 34, 42, 34, shade(colour, 0.2))
+        + rect(x - 3, y - 38, 48, 7, light(colour, 0.2))
+    )
 
 
 def aerial(x, y):
@@ -236,13 +304,17 @@ def aerial(x, y):
 
 
 def hazard_stripes(x, y, width, height, first="#d0a545", second="#33294a"):
-    stripes = "".join(f"M{left} {y + height}l{height} {-height}h18l{-height} {height}z"
-                      for left in range(int(x - height), int(x + width), 36))
+    stripes = "".join(
+        f"M{left} {y + height}l{height} {-height}h18l{-height} {height}z"
+        for left in range(int(x - height), int(x + width), 36)
+    )
     return rect(x, y, width, height, first) + clip(path(stripes, second), rect(x, y, width, height, "#000000"))
 
 
 def bulbs(points, colour="#ffe6a8", radius=4):
-    return "".join(glow(x, y, radius * 3.5, radius * 3.5, colour, 0.5) + circle(x, y, radius, colour) for x, y in points)
+    return "".join(
+        glow(x, y, radius * 3.5, radius * 3.5, colour, 0.5) + circle(x, y, radius, colour) for x, y in points
+    )
 
 
 def sag(width, dip, count):

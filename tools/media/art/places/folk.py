@@ -18,10 +18,13 @@ ARMS = {
 
 def _hair(style, colour):
     cap = path("M-16 -134q-2 -22 16 -22t16 20q-12 -2 -18 -9q-4 9 -14 11z", colour)
-    return {"short": cap, "bun": cap + circle(-4, -160, 8, colour),
-            "round": path("M-15 -128a23 23 0 1 1 30 0q2 -14 -15 -17q-17 3 -15 17z", colour),
-            "long": cap + path("M-16 -138q-6 16 -3 28h9zM16 -138q6 16 3 28h-9z", colour),
-            "hat": rect(-24, -147, 48, 5, colour, radius=2) + rect(-14, -163, 28, 18, colour, radius=5)}[style]
+    return {
+        "short": cap,
+        "bun": cap + circle(-4, -160, 8, colour),
+        "round": path("M-15 -128a23 23 0 1 1 30 0q2 -14 -15 -17q-17 3 -15 17z", colour),
+        "long": cap + path("M-16 -138q-6 16 -3 28h9zM16 -138q6 16 3 28h-9z", colour),
+        "hat": rect(-24, -147, 48, 5, colour, radius=2) + rect(-14, -163, 28, 18, colour, radius=5),
+    }[style]
 
 
 def person(rng, air, depth=0.35, pose=None, clothes=None):
@@ -43,18 +46,28 @@ def crowd(rng, width, count, air, depth, poses=(None,)):
     art = ""
     for i in range(count):
         size = rng.uniform(0.9, 1.08)
-        art += group(person(rng, air, depth, rng.choice(poses)), width * (i + 0.5) / count + rng.uniform(-6, 6),
-                     scale=(size * rng.choice((-1, 1)), size))
+        art += group(
+            person(rng, air, depth, rng.choice(poses)),
+            width * (i + 0.5) / count + rng.uniform(-6, 6),
+            scale=(size * rng.choice((-1, 1)), size),
+        )
     return art
 
 
 def cat(colour, eyes="#e8e070"):
     """A sitting cat without its tail, which is a picture of its own so that it can swish."""
-    return (path("M-15 0q-5 -24 7 -34q-7 -7 -4 -16l-1 -11l9 7h8l9 -7l-1 11q3 9 -4 16q12 10 7 34z", colour)
-            + ellipse(-5, -45, 2.4, 3, eyes) + ellipse(5, -45, 2.4, 3, eyes))
+    return (
+        path("M-15 0q-5 -24 7 -34q-7 -7 -4 -16l-1 -11l9 7h8l9 -7l-1 11q3 9 -4 16q12 10 7 34z", colour)
+        + ellipse(-5, -45, 2.4, 3, eyes)
+        + ellipse(5, -45, 2.4, 3, eyes)
+    )
 
 
 def gull(body="#f0ece6", wing="#9aa6b8"):
-    return (line("M-2 0v-12M5 0v-12", "#d8904a", 2) + path("M-26 -24l18 -4h12q-2 -16 9 -15q9 1 6 14q0 18 -18 18z", body)
-            + path("M-28 -25l22 -4q14 2 10 10q-14 6 -32 -6z", wing) + path("M19 -38l11 3l-11 3z", "#e8a84a")
-            + circle(14, -37, 1.4, "#2a2044"))
+    return (
+        line("M-2 0v-12M5 0v-12", "#d8904a", 2)
+        + path("M-26 -24l18 -4h12q-2 -16 9 -15q9 1 6 14q0 18 -18 18z", body)
+        + path("M-28 -25l22 -4q14 2 10 10q-14 6 -32 -6z", wing)
+        + path("M19 -38l11 3l-11 3z", "#e8a84a")
+        + circle(14, -37, 1.4, "#2a2044")
+    )

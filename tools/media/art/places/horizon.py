@@ -50,8 +50,12 @@ def cumulus(name, top, underside):
 
 def lit_windows(rng, x, top, width, bottom, colour, share, size=(4, 6), pitch=(11, 15)):
     """A grid of small windows, `share` of them lit."""
-    cells = [(left, y) for left in range(int(x) + 7, int(x + width) - size[0] - 4, pitch[0])
-             for y in range(int(top) + 12, int(bottom), pitch[1]) if rng.random() < share]
+    cells = [
+        (left, y)
+        for left in range(int(x) + 7, int(x + width) - size[0] - 4, pitch[0])
+        for y in range(int(top) + 12, int(bottom), pitch[1])
+        if rng.random() < share
+    ]
     return path("".join(f"M{left} {y}h{size[0]}v{size[1]}h{-size[0]}z" for left, y in cells), colour, opacity=0.6)
 
 
@@ -63,10 +67,14 @@ def skyline(name, rng, colour, haze, lights, heights=(130, 290), share=0.16):
         while x < TILE - 20:
             width, height = rng.randint(42, 84), round(rng.randint(*heights) * boost)
             art += rect(x, -height, width, height, tone)
-            art += rng.choice((rect(x + width * 0.2, -height - 16, width * 0.6, 17, tone),
-                               path(f"M{x} {1 - height}l{width} -22v22z", tone),
-                               path(f"M{x + 8} {1 - height}l{width / 2 - 10} -16l2 -24l2 24l{width / 2 - 10} 16z", tone),
-                               line(f"M{x + 12} {-height}v-26m12 26v-14", tone, 2)))
+            art += rng.choice(
+                (
+                    rect(x + width * 0.2, -height - 16, width * 0.6, 17, tone),
+                    path(f"M{x} {1 - height}l{width} -22v22z", tone),
+                    path(f"M{x + 8} {1 - height}l{width / 2 - 10} -16l2 -24l2 24l{width / 2 - 10} 16z", tone),
+                    line(f"M{x + 12} {-height}v-26m12 26v-14", tone, 2),
+                )
+            )
             art += lit_windows(rng, x, -height, width, -20, lights, share)
             x += width + rng.randint(-4, 30)
     top = heights[1] + 44
@@ -75,8 +83,9 @@ def skyline(name, rng, colour, haze, lights, heights=(130, 290), share=0.16):
 
 
 def water_tank(x, y, colour):
-    return (line(f"M{x - 15} {y}l3 -22h24l3 22l-27 -22m24 0l-27 22", colour, 2.5)
-            + path(f"M{x - 18} {y - 22}v-34h-4l22 -16l22 16h-4v34z", colour))
+    return line(f"M{x - 15} {y}l3 -22h24l3 22l-27 -22m24 0l-27 22", colour, 2.5) + path(
+        f"M{x - 18} {y - 22}v-34h-4l22 -16l22 16h-4v34z", colour
+    )
 
 
 def rooftops(name, rng, colour, rim, lights, share=0.25):
@@ -86,9 +95,13 @@ def rooftops(name, rng, colour, rim, lights, share=0.25):
         width, height = rng.randint(90, 150), rng.randint(90, 185)
         tone = mix(colour, rim, rng.uniform(0, 0.14))
         art += rect(x, -height, width, height, tone) + rect(x - 3, -height, width + 6, 4, mix(tone, rim, 0.5))
-        art += rng.choice((water_tank(x + 36, -height, tone),
-                           path(f"M{x - 3} {-height}l24 -30h{width - 42}l24 30zm34 -28v-20h14v20z", tone),
-                           path(f"M{x + 14} {-height}v-24h8v-9h6v9h8v24zm50 0v-18h26v18z", tone)))
+        art += rng.choice(
+            (
+                water_tank(x + 36, -height, tone),
+                path(f"M{x - 3} {-height}l24 -30h{width - 42}l24 30zm34 -28v-20h14v20z", tone),
+                path(f"M{x + 14} {-height}v-24h8v-9h6v9h8v24zm50 0v-18h26v18z", tone),
+            )
+        )
         art += line(f"M{x + width - 18} {-height}v-44m-12 8h24m-20 9h16", tone, 2)
         art += lit_windows(rng, x + 6, 8 - height, width - 6, -20, lights, share, (10, 15), (24, 32))
         x += width
@@ -99,6 +112,12 @@ def sea(name, rng, far, near, glint, height=130):
     art = ""
     for _ in range(110):
         depth = rng.random()
-        art += ellipse(rng.uniform(0, TILE), -height * (1 - depth) + 2, rng.uniform(8, 20) + depth * 26, 0.7 + depth * 1.4,
-                       rng.choice((glint, glint, mix(near, "#102850", 0.3))), opacity=0.4)
+        art += ellipse(
+            rng.uniform(0, TILE),
+            -height * (1 - depth) + 2,
+            rng.uniform(8, 20) + depth * 26,
+            0.7 + depth * 1.4,
+            rng.choice((glint, glint, mix(near, "#102850", 0.3))),
+            opacity=0.4,
+        )
     write(name, (0, -height, TILE, height), rect(0, -height, TILE, height, linear(far, near)) + tiled(art, TILE))

@@ -12,8 +12,16 @@ LEAN = -0.6
 def slab(x, top, width, depth, fill, **attributes):
     """A rectangle lying on the ground."""
     near = top + depth
-    return polygon([(x + LEAN * top, top), (x + width + LEAN * top, top), (x + width + LEAN * near, near),
-                    (x + LEAN * near, near)], fill, **attributes)
+    return polygon(
+        [
+            (x + LEAN * top, top),
+            (x + width + LEAN * top, top),
+            (x + width + LEAN * near, near),
+            (x + LEAN * near, near),
+        ],
+        fill,
+        **attributes,
+    )
 
 
 def flags(rng, rows, width, colour, spread=0.07, joint=2.5, stagger=True):
@@ -50,11 +58,19 @@ def wear(rng, top, colour):
     """Grit, stains and cracks."""
     art = ""
     for _ in range(7):
-        art += ellipse(rng.uniform(0, WIDTH), rng.uniform(top + 20, DEPTH), rng.uniform(40, 110), rng.uniform(5, 12),
-                       shade(colour, 0.5), opacity=0.16)
+        art += ellipse(
+            rng.uniform(0, WIDTH),
+            rng.uniform(top + 20, DEPTH),
+            rng.uniform(40, 110),
+            rng.uniform(5, 12),
+            shade(colour, 0.5),
+            opacity=0.16,
+        )
     grit = "".join(f"M{rng.randrange(WIDTH)} {rng.randrange(top, DEPTH)}h{rng.randint(1, 7)}" for _ in range(130))
-    cracks = "".join(f"M{rng.randrange(WIDTH)} {rng.randrange(top + 10, DEPTH - 30)}l22 4l9 9l28 -2l18 8m-46 -6l-14 10"
-                     for _ in range(3))
+    cracks = "".join(
+        f"M{rng.randrange(WIDTH)} {rng.randrange(top + 10, DEPTH - 30)}l22 4l9 9l28 -2l18 8m-46 -6l-14 10"
+        for _ in range(3)
+    )
     return art + line(grit, light(colour, 0.16), 1.6, opacity=0.5) + line(cracks, shade(colour, 0.45), 1.8, opacity=0.7)
 
 
@@ -62,9 +78,14 @@ def pavement(rng, colour, depth=62):
     """A footway with its kerb."""
     kerb_joints = "".join(f"M{x} {depth}h3v20h-3z" for x in range(40, WIDTH, 144))
     stones = tiled(flags(rng, (0, depth * 0.45, depth + 2), 108, colour), WIDTH)
-    return (rect(0, 0, WIDTH, depth, shade(colour, 0.2)) + clip(stones, rect(0, 0, WIDTH, depth, "#000000"))
-            + rect(0, depth, WIDTH, 7, light(colour, 0.2)) + rect(0, depth + 7, WIDTH, 13, shade(colour, 0.45))
-            + path(kerb_joints, shade(colour, 0.5)) + rect(0, depth + 20, WIDTH, 14, fade("#120a28", 0.35, 0)))
+    return (
+        rect(0, 0, WIDTH, depth, shade(colour, 0.2))
+        + clip(stones, rect(0, 0, WIDTH, depth, "#000000"))
+        + rect(0, depth, WIDTH, 7, light(colour, 0.2))
+        + rect(0, depth + 7, WIDTH, 13, shade(colour, 0.45))
+        + path(kerb_joints, shade(colour, 0.5))
+        + rect(0, depth + 20, WIDTH, 14, fade("#120a28", 0.35, 0))
+    )
 
 
 def ground(name, base, *coats, dusk="#120a28"):
@@ -74,8 +95,7 @@ def ground(name, base, *coats, dusk="#120a28"):
     """
     painted = "".join(tiled(coat, WIDTH) for coat in coats)
     shadows = linear((0, dusk, 0.45), (0.06, dusk, 0), (0.45, dusk, 0), (1, dusk, 0.4))
-    write(name, (0, 0, WIDTH, DEPTH),
-          rect(0, 0, WIDTH, DEPTH, base) + painted + rect(0, 0, WIDTH, DEPTH, shadows))
+    write(name, (0, 0, WIDTH, DEPTH), rect(0, 0, WIDTH, DEPTH, base) + painted + rect(0, 0, WIDTH, DEPTH, shadows))
 
 
 def puddle(name, sky, rim):

@@ -3,8 +3,27 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import (DARK_GLASS, IRON, PAPER, arch, board, bricks, bulbs, door, drainpipe, fitted, graffiti,
-                           hazard_stripes, neon, plaster, poster, ribbed, shutter, star, windows)
+from places.facade import (
+    DARK_GLASS,
+    IRON,
+    PAPER,
+    arch,
+    board,
+    bricks,
+    bulbs,
+    door,
+    drainpipe,
+    fitted,
+    graffiti,
+    hazard_stripes,
+    neon,
+    plaster,
+    poster,
+    ribbed,
+    shutter,
+    star,
+    windows,
+)
 from places.folk import person
 from places.paint import clip, glow, linear, write
 from places.row.shops import house, save_house
@@ -15,15 +34,18 @@ STEEL = "#2c4458"
 
 
 def distance(rng):
-    horizon.sky(KIT + "sky_dusk", (0, "#12143c"), (0.4, "#2c2c6c"), (0.66, "#6a468c"), (0.85, "#d06a7a"), (1, "#f09a70"))
+    horizon.sky(
+        KIT + "sky_dusk", (0, "#12143c"), (0.4, "#2c2c6c"), (0.66, "#6a468c"), (0.85, "#d06a7a"), (1, "#f09a70")
+    )
     horizon.stars(KIT + "stars", rng)
     horizon.moon(KIT + "moon", "#f4e6c8", 40)
     horizon.skyline(KIT + "skyline_dusk", rng, "#463c80", "#a05a88", "#ffd98a", (120, 270), 0.1)
     horizon.rooftops(KIT + "rooftops_dark", rng, "#2a2658", "#8a5a96", "#ffcf7a", 0.05)
     stone = "#46426a"
     rails = "".join(rect(0, y, paving.WIDTH, 8, "#262444") + rect(0, y, paving.WIDTH, 3, "#8a86b0") for y in (160, 236))
-    paving.ground(KIT + "cobbles", shade(stone, 0.25),
-                  paving.cobbles(rng, 70, stone), rails + paving.pavement(rng, "#5e5a84", 52))
+    paving.ground(
+        KIT + "cobbles", shade(stone, 0.25), paving.cobbles(rng, 70, stone), rails + paving.pavement(rng, "#5e5a84", 52)
+    )
 
 
 def sold(x, y, turn):
@@ -32,9 +54,10 @@ def sold(x, y, turn):
 
 def dead_shops(rng):
     for name, width, height, wall, storeys, title, tag in (
-            ("pawnshop", 360, 380, "#54466a", ("xdx",), "SECOND WIND PAWN", "GIVE IT BACK"),
-            ("florist", 324, 284, "#3c5068", (), "BLACK-EYED SUSAN", "NOT MOVING"),
-            ("bakery", 396, 484, "#5c3c5c", ("dxdl", "xddx"), "ROLL WITH IT", "RENT IS A PUNCHLINE")):
+        ("pawnshop", 360, 380, "#54466a", ("xdx",), "SECOND WIND PAWN", "GIVE IT BACK"),
+        ("florist", 324, 284, "#3c5068", (), "BLACK-EYED SUSAN", "NOT MOVING"),
+        ("bakery", 396, 484, "#5c3c5c", ("dxdl", "xddx"), "ROLL WITH IT", "RENT IS A PUNCHLINE"),
+    ):
         art = house(rng, width, height, wall, storeys, plaster if name == "florist" else bricks)
         art += board(18, -246, width - 44, 48, title, shade(wall, 0.45), light(wall, 0.3))
         art += shutter(28, -170, width - 150, 170, "#625e84") + door(width - 102, shade(wall, 0.2), DARK_GLASS, 66)
@@ -69,18 +92,29 @@ def ruin(rng):
     """A house cut open, its wallpaper still up."""
     outline = "M0 0v-440h150l14 36h44l10 50l50 14l8 60l62 12l16 84l52 20l26 164z"
     rooms = bricks(rng, 0, -440, 432, 440, "#54405e")
-    for x, y, width, paper in ((18, -410, 170, "#5a7486"), (18, -280, 140, "#8a5a72"), (170, -280, 170, "#6a7a68"),
-                               (18, -150, 200, "#86705e"), (230, -150, 170, "#5c5a8c")):
+    for x, y, width, paper in (
+        (18, -410, 170, "#5a7486"),
+        (18, -280, 140, "#8a5a72"),
+        (170, -280, 170, "#6a7a68"),
+        (18, -150, 200, "#86705e"),
+        (230, -150, 170, "#5c5a8c"),
+    ):
         rooms += ribbed(x, y, width, 116, paper, 22) + rect(x - 6, y + 116, width + 12, 10, "#33284a")
     rooms += group(rect(-20, -15, 40, 30, "#b89a68") + rect(-15, -10, 30, 20, "#4a6a8a"), 84, -236, 12)
-    rooms += path("M186 -196h92q0 26 -20 28h-52q-20 -2 -20 -28z", "#b8b4cc") + line("M196 -196v-42q14 -10 18 6", "#8a86a8", 4)
+    rooms += path("M186 -196h92q0 26 -20 28h-52q-20 -2 -20 -28z", "#b8b4cc") + line(
+        "M196 -196v-42q14 -10 18 6", "#8a86a8", 4
+    )
     rooms += rect(50, -392, 50, 98, "#3c3458") + arch(80, -100, 60, 66, "#2a2040") + rect(70, -108, 80, 8, "#a8927a")
     write(KIT + "ruin", (0, -444, 436, 444), clip(rooms, path(outline, "#000000")) + line(outline[:-1], "#7a5c7a", 5))
     heap = path("M0 0l50 -50l60 -22l50 -44l70 16l60 44l70 20l40 36z", "#3e3458")
     for _ in range(46):
         x = rng.uniform(40, 360)
-        heap += group(rect(-11, -5, 22, 10, rng.choice(("#6a4a68", "#54466a", "#7a6484"))), x,
-                      -rng.uniform(6, 104 - abs(x - 180) * 0.52), rng.uniform(-50, 50))
+        heap += group(
+            rect(-11, -5, 22, 10, rng.choice(("#6a4a68", "#54466a", "#7a6484"))),
+            x,
+            -rng.uniform(6, 104 - abs(x - 180) * 0.52),
+            rng.uniform(-50, 50),
+        )
     write(KIT + "rubble", (0, -150, 400, 150), line("M150 -90l-30 -54M240 -80l50 -50", "#6a5460", 8) + heap)
     fence = ribbed(0, -112, 432, 112, "#3c5a7c", 36) + hazard_stripes(0, -122, 432, 12, "#a88c48")
     fence += board(96, -96, 240, 62, "COMING SOON: LESS", "#2c2454", "#d8b868", "ANOTHER LANDLORD IMPROVEMENT")
@@ -90,7 +124,9 @@ def ruin(rng):
 def wrecker():
     paint = "#a8843e"
     lattice = "".join(f"L{step * 30 + 15} {9 if step % 2 else -9}" for step in range(14))
-    art = group(line(f"M0 -9h420M0 9h420M0 0{lattice}", paint, 4), -30, -110, -132) + line("M70 -160L-311 -422", IRON, 2)
+    art = group(line(f"M0 -9h420M0 9h420M0 0{lattice}", paint, 4), -30, -110, -132) + line(
+        "M70 -160L-311 -422", IRON, 2
+    )
     art += rect(-90, -46, 220, 46, IRON, radius=23) + rect(-70, -136, 190, 86, paint, radius=8)
     art += rect(-70, -186, 84, 60, paint, radius=8) + rect(-60, -176, 54, 46, "#7a9ab8", radius=4)
     art += line("M70 -136v-26", IRON, 7) + fitted(46, -112, "WRECK & SON", 130, 18, IRON)
@@ -103,7 +139,11 @@ def railway(rng):
     """One span of the viaduct, the train, and the station stairs."""
     truss = "".join(f"M{x} -262l27 -38l27 38" for x in range(0, 432, 54))
     span = line(truss, STEEL, 6) + rect(0, -308, 432, 12, light(STEEL, 0.1)) + rect(0, -266, 432, 14, STEEL)
-    span += rect(202, -256, 28, 256, STEEL) + rect(202, -256, 5, 256, light(STEEL, 0.14)) + rect(192, -26, 48, 26, "#4a486a")
+    span += (
+        rect(202, -256, 28, 256, STEEL)
+        + rect(202, -256, 5, 256, light(STEEL, 0.14))
+        + rect(192, -26, 48, 26, "#4a486a")
+    )
     span += line("M204 -170q-10 -76 -90 -84M228 -170q10 -76 90 -84", STEEL, 9)
     span += line("M218 -240v210M6 -259h426", light(STEEL, 0.25), 3, stroke_dasharray="0.1 17.9")
     write(KIT + "viaduct", (0, -308, 432, 308), span)
@@ -116,14 +156,19 @@ def railway(rng):
     write(KIT + "carriage", (0, -98, 360, 98), car)
     steps = "M0 0" + "v-18h22" * 14
     stairs = path(steps + "h70v22h-62L30 0z", "#3c5468") + line("M2 -64L308 -314h68", "#5a7c8c", 5)
-    stairs += line("".join(f"M{x} {-x * 0.818 - 10}v-52" for x in range(2, 310, 22)), STEEL, 3) + rect(340, -240, 14, 240, STEEL)
+    stairs += line("".join(f"M{x} {-x * 0.818 - 10}v-52" for x in range(2, 310, 22)), STEEL, 3) + rect(
+        340, -240, 14, 240, STEEL
+    )
     stairs += board(196, -128, 146, 50, "ROW'S END", "#2f6f72", PAPER, "NO TRAINS STOP HERE")
     write(KIT + "stairs", (-4, -320, 384, 320), stairs)
     arches = bricks(rng, 0, -150, 432, 150, "#40385e") + rect(0, -156, 432, 10, "#5e5480") + drainpipe(410, -146, IRON)
     arches += windows(0, -116, 200, "#40385e", "xd", 44, 60, True)
     write(KIT + "depot_wall", (0, -156, 432, 156), arches)
-    write(KIT + "lost_posters", (-30, -124, 134, 84),
-          poster(0, -120, "LOST CAT", "#9a8ca0", 3, 50) + poster(70, -112, "LOST FLAT", "#a89078", -4, 50))
+    write(
+        KIT + "lost_posters",
+        (-30, -124, 134, 84),
+        poster(0, -120, "LOST CAT", "#9a8ca0", 3, 50) + poster(70, -112, "LOST FLAT", "#a89078", -4, 50),
+    )
     write(KIT + "depot_scrawl", (-100, -50, 200, 80), graffiti(0, 0, "LIGHTS ON!", 32, "#e0b050"))
 
 
@@ -131,11 +176,15 @@ def car(colour, length=320):
     """A parked saloon facing right, its wheels on the origin's line."""
     half = length / 2
     art = ellipse(0, -2, half + 6, 8, "#120a28", opacity=0.45)
-    art += path(f"M{-half} -24v-34q2 -10 16 -12l36 -3l30 -40H{half - 122}l40 40l66 7q16 3 16 18v24z",
-                linear(light(colour, 0.18), colour, shade(colour, 0.3)))
+    art += path(
+        f"M{-half} -24v-34q2 -10 16 -12l36 -3l30 -40H{half - 122}l40 40l66 7q16 3 16 18v24z",
+        linear(light(colour, 0.18), colour, shade(colour, 0.3)),
+    )
     art += path(f"M{66 - half} -74l22 -31H{half - 126}l30 31z", linear("#5a6a9c", DARK_GLASS))
     art += line("".join(f"M{x} -106v74" for x in range(int(136 - half), int(half - 120), 76)), shade(colour, 0.3), 4)
-    art += line(f"M{4 - half} -54H{half - 6}", light(colour, 0.35), 2) + rect(-half - 4, -32, length + 8, 9, "#8a86a8", radius=4)
+    art += line(f"M{4 - half} -54H{half - 6}", light(colour, 0.35), 2) + rect(
+        -half - 4, -32, length + 8, 9, "#8a86a8", radius=4
+    )
     art += rect(half - 12, -56, 12, 12, "#f0dca0", radius=3) + rect(-half, -58, 8, 14, "#c04a56")
     for x in (62 - half, half - 64):
         art += circle(x, -24, 29, shade(colour, 0.7)) + circle(x, -23, 23, "#1e1834") + circle(x, -23, 11, "#8a86a8")
@@ -144,7 +193,11 @@ def car(colour, length=320):
 
 def characters(rng):
     write(KIT + "car", (-170, -118, 340, 126), car("#4f7f86"))
-    guard = person(rng, "#463c80", 0.2, "none", "#c8c848") + rect(-20, -92, 40, 6, "#e8e8e0") + rect(-20, -76, 40, 6, "#e8e8e0")
+    guard = (
+        person(rng, "#463c80", 0.2, "none", "#c8c848")
+        + rect(-20, -92, 40, 6, "#e8e8e0")
+        + rect(-20, -76, 40, 6, "#e8e8e0")
+    )
     guard += line("M-19 -108l-14 22l15 14", "#8a6a5c", 10) + path("M-16 -143q2 -22 18 -20q14 2 14 16l14 5z", "#b8504e")
     write(KIT + "guard", (-44, -174, 88, 178), guard)
     arm = line("M0 0v44", "#8a6a5c", 10) + glow(0, 68, 18, 30, "#ff8a4a", 0.6) + line("M0 48v38", "#ff9a5a", 7)
