@@ -60,11 +60,6 @@ def neon(x, y, words, size, colour):
     return halo + text(x, y, words, size, light(colour, 0.6))
 
 
-def neon_line(outline, colour, width=4):
-    return (line(outline, colour, width * 5, opacity=0.1) + line(outline, colour, width * 2.4, opacity=0.3)
-            + line(outline, light(colour, 0.5), width))
-
-
 def scrawl(x, y, words, size, colour, tilt=-6):
     """Handwriting or spray paint."""
     return group(text(0, 0, words, size, colour, font="Comic Neue"), x, y, tilt)
@@ -114,12 +109,6 @@ def ribs(x, y, width, height, colour, step=12, upright=True):
     grooves = ("".join(f"M{x + i} {y}h{step / 3:.0f}v{height}h-{step / 3:.0f}Z" for i in range(0, width - 3, step))
                if upright else "".join(f"M{x} {y + i}h{width}v3h{-width}Z" for i in range(0, height - 2, step)))
     return rect(x, y, width, height, colour) + path(grooves, shade(colour, 0.22))
-
-
-def railing(x, y, width, height, colour, step=18):
-    """Stands on the height y."""
-    posts = "".join(f"M{left} {y}v{-height}" for left in range(x + step // 2, x + width, step))
-    return line(posts, colour, 3) + rect(x, y - height - 2, width, 5, colour) + rect(x, y - 12, width, 3, colour)
 
 
 def truss(start, end, depth, colour, width=4):

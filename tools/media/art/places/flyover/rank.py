@@ -94,7 +94,7 @@ def forecourt(rng):
 def turning_circle(rng):
     paint = (ring(0, 0, 420, YELLOW, 16) + ring(0, 0, 372, STEEL, 44)
              + ring(0, 0, 372, CREAM, 44, stroke_dasharray="48.7 48.7", stroke_linecap="butt")
-             + path("M-150 -220H190V-130L-40 130H150V220H-190V130L40 -130H-150Z", YELLOW))
+             + group(text(0, 70, "ZOEM", 190, YELLOW), scale=(1, 1.7)))
     yield group(paint, scale=(1, 0.25), opacity=0.45)
     yield from (ellipse(x, y, 300, 66, "none", stroke=DARK, stroke_width=9, stroke_dasharray="620 240", opacity=0.16)
                 for x, y in ((-70, 10), (-50, 26), (110, -20)))

@@ -1,8 +1,9 @@
 """The flyover itself, the city behind it and the road below."""
 
+from places.facade import railing
 from places.flyover import CONCRETE, CREAM, RED, STEEL, TARMAC, TEAL, YELLOW
-from places.motifs import (DARK, GROUND_DEPTH, board, cloud, ground_shade, lettering, painted, paving, pool, railing,
-                           scrawl, skyline, slab, specks, streaks, stripes, truss, tube)
+from places.motifs import (DARK, GROUND_DEPTH, board, cloud, ground_shade, lettering, painted, paving, pool, scrawl,
+                           skyline, slab, specks, streaks, stripes, truss, tube)
 from places.paint import fade, glow, linear, tiled
 from places.sheet import Sheet
 from svg import circle, ellipse, group, light, line, path, rect, shade, text

@@ -1,7 +1,7 @@
 """The sky bar: glass all round, a wall of bottles, a piano and a dance floor."""
 
-from places.motifs import (DARK, GROUND_DEPTH, board, bystander, ground_shade, neon, neon_line, paving, slab, specks,
-                           tube)
+from places.facade import tube as neon_line
+from places.motifs import DARK, GROUND_DEPTH, board, bystander, ground_shade, neon, paving, slab, specks, tube
 from places.paint import clip, fade, glow, linear
 from places.sheet import Sheet
 from places.tower import CREAM, GOLD, NIGHT, PLUM, VELVET

@@ -1,7 +1,8 @@
 """The helipad in the storm: the Landlord's getaway, and the master switch with which he put the city out."""
 
-from places.motifs import (DARK, GROUND_DEPTH, board, ground_shade, lettering, neon_line, paving, ring, slab, specks,
-                           stripes, truss, tube)
+from places.facade import tube as neon_line
+from places.motifs import (DARK, GROUND_DEPTH, board, ground_shade, lettering, paving, ring, slab, specks, stripes,
+                           truss, tube)
 from places.paint import fade, glow, linear
 from places.sheet import Sheet
 from places.tower import CREAM, GOLD, NAVY, NIGHT, PLUM, VELVET

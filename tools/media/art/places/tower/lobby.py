@@ -1,7 +1,8 @@
 """The lobby: marble, gilt, glass lifts, and a model of the city with most of its lights out."""
 
+from places.facade import railing
 from places.motifs import (DARK, GROUND_DEPTH, around, board, bystander, chequers, ground_shade, lettering, neon,
-                           paving, railing, ring, slab, tube)
+                           paving, ring, slab, tube)
 from places.paint import fade, glow, linear
 from places.sheet import Sheet
 from places.tower import CREAM, GOLD, LEAF, NIGHT, PLUM, VELVET

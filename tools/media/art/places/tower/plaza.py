@@ -1,7 +1,7 @@
 """The plaza: clipped hedges, a fountain with a golden fist, and the foot of the tower."""
 
-from places.motifs import (GROUND_DEPTH, board, bystander, car_body, ground_shade, lettering, masonry, neon, paving,
-                           ring, slab, specks, tube, wheel)
+from places.motifs import (GROUND_DEPTH, around, board, bystander, car_body, ground_shade, lettering, masonry, neon,
+                           paving, ring, slab, specks, tube, wheel)
 from places.paint import fade, glow, linear, tiled
 from places.sheet import Sheet
 from places.tower import CREAM, GOLD, LEAF, MARBLE, NAVY, NIGHT, PLUM, VELVET
@@ -133,7 +133,10 @@ def carpet(rng):
 
 @piece(-330, -84, 660, 168)
 def inlay(rng):
-    seal = circle(0, 0, 320, NIGHT) + ring(0, 0, 310, GOLD, 12) + ring(0, 0, 270, GOLD, 5) + key(0, 0, (7, 4.8), GOLD)
+    point = path("M0 0L-36 -90L0 -262Z", GOLD) + path("M0 0L36 -90L0 -262Z", CREAM)
+    rose = group(around(point, 8), rotate=22.5, scale=0.7, opacity=0.6) + around(point, 8)
+    seal = (circle(0, 0, 320, NIGHT) + ring(0, 0, 310, GOLD, 12) + ring(0, 0, 270, GOLD, 5) + rose
+            + circle(0, 0, 40, VELVET))
     yield group(seal, scale=(1, 0.25), opacity=0.42)
 
 

@@ -1,7 +1,8 @@
 """The roof: the machinery behind the luxury, the great sign, and the stairs to the helipad."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, neon, neon_line, paving, pool,
-                           railing, ribs, ring, slab, specks, streaks, stripes, truss, tube)
+from places.facade import railing, tube as neon_line
+from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, neon, paving, pool, ribs, ring,
+                           slab, specks, streaks, stripes, truss, tube)
 from places.paint import glow, linear
 from places.sheet import Sheet
 from places.tower import CREAM, GOLD, NIGHT, VELVET

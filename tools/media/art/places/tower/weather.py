@@ -1,9 +1,9 @@
 """The sky and the city as seen from the tower, while the night turns from clear to storm."""
 
-from places.motifs import cloud, neon, skyline, specks
+from places.motifs import board, cloud, neon, skyline, slab, specks
 from places.paint import fade, glow, linear, tiled
 from places.sheet import Sheet
-from places.tower import CREAM, NAVY, PLUM
+from places.tower import CREAM, NAVY, PLUM, VELVET
 from svg import circle, ellipse, group, line, mix, path, rect
 
 piece = Sheet("tower")
@@ -46,6 +46,18 @@ def city_below(rng, lit):
                                        (0, (24, 96), "#202044", (30, 58))):
         yield group(skyline(rng, 864, heights, tone, "#ffd888", lit, sizes), y=base)
         yield rect(0, base - 1, 864, 1 - base, tone) + rect(0, base - 40, 864, 40, fade("#7c74a8", 0, 0.3))
+
+
+@piece(-90, -400, 180, 400, variants={"stepped": True, "domed": False})
+def spire(rng, stepped):
+    """The top of a neighbouring tower, bought and switched off."""
+    tiers = ((80, -170), (60, -240), (38, -290), (16, -326)) if stepped else ((72, -200), (56, -250))
+    yield line("M0 -394V-250", "#2c4460", 4) + ("" if stepped else ellipse(0, -250, 50, 64, "#3c6470"))
+    for half, top in reversed(tiers):
+        yield slab(-half, top, half * 2, -top, "#344c68")
+        yield line("".join(f"M{x} {top + 16}V0" for x in range(12 - half, half - 10, 14)), "#243850", 6,
+                   stroke_dasharray="14 8", stroke_linecap="butt")
+    yield group(board(0, 0, 120, 44, VELVET, CREAM, ("SOLD", 30)), 0, -166, -6, opacity=0.8)
 
 
 @piece(-300, -130, 600, 130, variants={"pale": ("#5c7c8c", "#a8c0b8"), "black": ("#2a2850", "#6c68a4")})
