@@ -9,7 +9,7 @@ game_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    xvfb xdotool
+    xvfb xdotool ffmpeg
 )
 
 install_missing() {

@@ -3,7 +3,7 @@
 namespace platform {
 namespace {
 
-/// How many seconds a soundtrack may run ahead of its video, or behind it.
+/// How many seconds the speakers may run ahead of the game, or behind it.
 constexpr double mostDrift = 0.1;
 
 }  // namespace
@@ -15,18 +15,17 @@ Channel::Channel(const engine::Voice& voice, float gain, std::unique_ptr<SoundSt
 
 void Channel::follow(const engine::Voice& voice, float gain) {
     gain_ = gain;
+    length_ = voice.length;
     loop_ = voice.loop;
     if (voice.kind == engine::Voice::Kind::Soundtrack) videoTime_ = voice.time;
-}
-
-void Channel::stop() {
-    stopped_ = true;
-    gain_ = 0;
 }
 
 void Channel::addTo(std::span<float> mix) {
     samples_.resize(mix.size());
     const std::size_t count = stream_ && keepInStep() ? read() : 0;
+    // The speakers run a little behind the mixer, and a short click must not lose its end to that.
+    const bool runsOut = count > 0 && !loop_ && played_ < length_ && played_ > length_ - mostDrift;
+    if (stopped_ && !runsOut) gain_ = 0;
     const float slope = (gain_ - heardGain_) / static_cast<float>(mix.size());
     for (std::size_t index = 0; index < count; ++index) {
         mix[index] += samples_[index] * (heardGain_ + slope * static_cast<float>(index));

@@ -15,8 +15,8 @@ public:
 
     std::uint64_t voiceId() const { return voiceId_; }
     void follow(const engine::Voice& voice, float gain);
-    /// Fades out within the next `addTo`.
-    void stop();
+    /// Fades out within the next `addTo`, unless it is about to end anyway.
+    void stop() { stopped_ = true; }
     bool hasFadedOut() const { return stopped_ && heardGain_ == 0; }
 
     /// Adds its next samples to `mix`. A change of gain is spread over them, so that it does not click.
@@ -31,6 +31,7 @@ private:
     std::vector<float> samples_;
     float gain_ = 0;
     float heardGain_;
+    float length_ = 0;
     bool loop_ = false;
     bool stopped_ = false;
 

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/assets.h"
+#include "engine/render/painter.h"
+#include "platform/graphics/offscreen.h"
+#include "platform/pictures/baked_picture.h"
+#include "scratch.h"
+
+namespace {
+
+using namespace engine;
+using platform::BakedPicture;
+using platform::Pixel;
+using platform::Pixels;
+
+MATCHER_P3(HasColor, r, g, b, "") {
+    *result_listener << int{arg.r} << " " << int{arg.g} << " " << int{arg.b};
+    return std::abs(arg.r - r) + std::abs(arg.g - g) + std::abs(arg.b - b) < 12;
+}
+
+constexpr Color blue{0, 0, 1};
+
+struct Drawing : testing::Test {
+    Drawing() { std::filesystem::create_directory_symlink(platform::assetFolder() / "fonts", scratch.assets.locate("fonts")); }
+
+    /// The smallest box in screen space that holds all that is not black.
+    static Rect inked(const Pixels& pixels) {
+        Rect box{screenSize, {}};
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (pixels.at(x, y).r < 128) continue;
+                const Vec2 point{static_cast<float>(x), screenSize.y - static_cast<float>(y)};
+                box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+                       {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+            }
+        }
+        return box;
+    }
+
+    testing_support::Scratch scratch;
+    Log log;
+    Assets assets{scratch.assets, log};
+    platform::Offscreen screen{assets};
+    DrawList list;
+    Painter scene = Painter::onScreen(assets, list.scene);
+};
+
+TEST_F(Drawing, AFadedGroupDoesNotShowThroughItself) {
+    list.background = blue;
+    scene.faded(0.5F, [&] {
+        scene.fill({{0, 620}, {200, 720}}, {}, {white});
+        scene.fill({{100, 620}, {300, 720}}, {}, {red});
+    });
+    const Pixels pixels = screen.render(list);
+    EXPECT_THAT(pixels.at(50, 50), HasColor(128, 128, 255));
+    EXPECT_THAT(pixels.at(150, 50), HasColor(128, 0, 128));
+    EXPECT_THAT(pixels.at(150, 150), HasColor(0, 0, 255));
+}
+
+TEST_F(Drawing, ChromaticAberrationSplitsTheSceneAndNotTheUi) {
+    list.chromaticAberration = 1;
+    scene.fill({{100, 300}, {200, 400}}, {}, {white});
+    Painter::onScreen(assets, list.ui).fill({{100, 0}, {200, 100}}, {}, {white});
+    const Pixels pixels = screen.render(list);
+    EXPECT_THAT(pixels.at(88, 360), HasColor(255, 0, 0));
+    EXPECT_THAT(pixels.at(150, 360), HasColor(255, 255, 255));
+    EXPECT_THAT(pixels.at(88, 700), HasColor(0, 0, 0));
+    EXPECT_THAT(pixels.at(198, 700), HasColor(255, 255, 255));
+}
+
+TEST_F(Drawing, TextIsAlignedOnItsCapitalsAndWrapsAtItsWidth) {
+    scene.text("HIT", {.size = 100}, Transform::of({400, 300}));
+    EXPECT_LT(distance(inked(screen.render(list)).centre(), {400, 300}), 4);
+
+    list.scene.clear();
+    scene.text("Hit it off with everyone",
+               {.font = Font::Speech, .size = 40, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrapWidth = 200},
+               Transform::of({400, 300}));
+    const Rect box = inked(screen.render(list));
+    EXPECT_LT(distance({box.min.x, box.max.y}, {400, 300}), 6);
+    EXPECT_LE(box.max.x, 600);
+    EXPECT_GT(box.size().y, 70);
+}
+
+TEST_F(Drawing, AVideoShowsTheFrameThatIsDue) {
+    scratch.generate("film.mp4", "-f lavfi -i 'color=red:s=64x36:d=1[a];color=blue:s=64x36:d=1[b];[a][b]concat' -pix_fmt yuv420p");
+    const auto pixelAt = [&](float time) {
+        list.scene.clear();
+        scene.video({.file = "film.mp4", .time = time}, screenRect, {});
+        return screen.render(list).at(640, 360);
+    };
+    EXPECT_THAT(pixelAt(0.9F), HasColor(255, 0, 0));
+    EXPECT_THAT(pixelAt(1.1F), HasColor(0, 0, 255));
+    EXPECT_THAT(pixelAt(5), HasColor(0, 0, 255));
+}
+
+TEST_F(Drawing, AMissingPictureWarnsOnce) {
+    scene.stretched("no/such/picture", screenRect, {});
+    screen.render(list);
+    screen.render(list);
+    EXPECT_EQ(log.warnings().size(), 1);
+}
+
+TEST(Baking, TrimsMarginsColoursTheEdgeAndRefusesCutFiles) {
+    Pixels whole(10, 10);
+    whole.at(2, 3) = {255, 200, 0, 255};
+    const std::string bytes = BakedPicture::bake(whole).pack();
+    const std::optional<BakedPicture> baked = BakedPicture::unpack(bytes);
+    ASSERT_TRUE(baked);
+    EXPECT_EQ(baked->kept.min, (Vec2{0.1F, 0.5F}));
+    EXPECT_EQ(baked->kept.max, (Vec2{0.4F, 0.8F}));
+    EXPECT_EQ(baked->pixels.at(0, 0), (Pixel{255, 200, 0, 0}));
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(BakedPicture::unpack(bytes.substr(0, size)));
+}
+
+}  // namespace
