@@ -37,7 +37,8 @@ public:
     VirtualPad(const VirtualPad&) = delete;
     ~VirtualPad() {
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-            if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_)) SDL_JoystickDetachVirtual(index);
+            if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick_))
+                SDL_JoystickDetachVirtual(index);
         }
         SDL_JoystickClose(joystick_);
     }
@@ -92,7 +93,8 @@ struct OnDesktop : testing::Test {
     }
 
     void generateVideo() {
-        scratch.generate("video/red.mp4", "-f lavfi -i color=red:s=64x36:d=1 -f lavfi -i sine=d=1:r=48000 -pix_fmt yuv420p");
+        scratch.generate("video/red.mp4",
+                         "-f lavfi -i color=red:s=64x36:d=1 -f lavfi -i sine=d=1:r=48000 -pix_fmt yuv420p");
     }
 
     Scratch scratch;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/data/assets.h"
 #include "engine/render/painter.h"
 #include "platform/graphics/offscreen.h"
@@ -21,7 +22,9 @@ MATCHER_P3(HasColor, r, g, b, "") {
 constexpr Color blue{0, 0, 1};
 
 struct Drawing : testing::Test {
-    Drawing() { std::filesystem::create_directory_symlink(platform::assetFolder() / "fonts", scratch.assets.locate("fonts")); }
+    Drawing() {
+        std::filesystem::create_directory_symlink(platform::assetFolder() / "fonts", scratch.assets.locate("fonts"));
+    }
 
     /// The smallest box in screen space that holds all that is not black.
     static Rect inked(const Pixels& pixels) {
@@ -73,9 +76,10 @@ TEST_F(Drawing, TextIsAlignedOnItsCapitalsAndWrapsAtItsWidth) {
     EXPECT_LT(distance(inked(screen.render(list)).centre(), {400, 300}), 4);
 
     list.scene.clear();
-    scene.text("Hit it off with everyone",
-               {.font = Font::Speech, .size = 40, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrapWidth = 200},
-               Transform::of({400, 300}));
+    scene.text(
+        "Hit it off with everyone",
+        {.font = Font::Speech, .size = 40, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .wrapWidth = 200},
+        Transform::of({400, 300}));
     const Rect box = inked(screen.render(list));
     EXPECT_LT(distance({box.min.x, box.max.y}, {400, 300}), 6);
     EXPECT_LE(box.max.x, 600);
@@ -83,7 +87,8 @@ TEST_F(Drawing, TextIsAlignedOnItsCapitalsAndWrapsAtItsWidth) {
 }
 
 TEST_F(Drawing, AVideoShowsTheFrameThatIsDue) {
-    scratch.generate("film.mp4", "-f lavfi -i 'color=red:s=64x36:d=1[a];color=blue:s=64x36:d=1[b];[a][b]concat' -pix_fmt yuv420p");
+    scratch.generate("film.mp4",
+                     "-f lavfi -i 'color=red:s=64x36:d=1[a];color=blue:s=64x36:d=1[b];[a][b]concat' -pix_fmt yuv420p");
     const auto pixelAt = [&](float time) {
         list.scene.clear();
         scene.video({.file = "film.mp4", .time = time}, screenRect, {});

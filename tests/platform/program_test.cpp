@@ -85,10 +85,13 @@ struct Program : testing::Test {
 };
 
 TEST_F(Program, AnswersKeysAndClicksAndKeepsItsShapeInAnyWindow) {
-    const Process server(join("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir ", path(""), " >", path("display")));
+    const Process server(
+        join("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir ", path(""), " >", path("display")));
     ASSERT_TRUE(eventually([&] { return read("display").ends_with('\n'); }));
     const std::string display = join("DISPLAY=:", std::stoi(read("display")));
-    const auto send = [&](const std::string& input) { return Process(join("env ", display, " xdotool ", input)).wait(); };
+    const auto send = [&](const std::string& input) {
+        return Process(join("env ", display, " xdotool ", input)).wait();
+    };
 
     Process program(game(display, "--windowed"));
     ASSERT_TRUE(turns(0xff0000)) << read("output");

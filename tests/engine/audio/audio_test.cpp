@@ -12,7 +12,8 @@ using namespace testing_support;
 /// Just the pages' headers, at 100 samples a second.
 std::string oggOf(char samples) {
     using namespace std::string_literals;
-    return "OggS\0\2"s + std::string(22, '\0') + "\1vorbis\0\0\0\0\1\x64\0\0\0"s + "OggS\0\4"s + samples + std::string(7, '\0');
+    return "OggS\0\2"s + std::string(22, '\0') + "\1vorbis\0\0\0\0\1\x64\0\0\0"s + "OggS\0\4"s + samples +
+           std::string(7, '\0');
 }
 
 struct Audio : testing::Test {

@@ -22,7 +22,9 @@ struct Controls : testing::Test {
     }
     std::string history(int frames, int player, Action action) {
         const PlayerInput& some = input.player(player);
-        return history(frames, [&] { return ButtonState{some.held(action), some.pressed(action), some.released(action)}; });
+        return history(frames, [&] {
+            return ButtonState{some.held(action), some.pressed(action), some.released(action)};
+        });
     }
 
     Input input;

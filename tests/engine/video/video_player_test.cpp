@@ -26,7 +26,8 @@ struct Video : testing::Test {
     Video() {
         world.write("video/intro.mp4", mp4Of(10));
         world.write("streaming/second.mp4", mp4Of(25));
-        world.load("[{name: screen, VideoPlayer: {clip: intro, playOnStart: true}, Probe: {}}, {WorldText: {text: a}}]");
+        world.load(
+            "[{name: screen, VideoPlayer: {clip: intro, playOnStart: true}, Probe: {}}, {WorldText: {text: a}}]");
         world.step();
         player().callAtEnd(world.get<Probe>("screen"), "ping");
         player().callAtEnd(world.get<Probe>("screen"), "ping");
