@@ -33,25 +33,30 @@ GameRun::GameRun(const GameOptions& options)
       world_({game::components(), assets_, *userFiles_, host_, log_, options.seed}) {}
 
 void GameRun::openMenu() {
-    if (!world_.hasScene(0)) return;
+    if (options_.difficulty) world_.preferences().setInt("difficulty", *options_.difficulty);
     world_.loadScene(0);
     world_.settle();
     step();
-}
-
-/// Presses New Game. The scene that this asks for gives way to the one that is asked for next.
-void GameRun::launchGame() {
     if (const auto record = game::SaveManager::load(world_); record && options_.difficulty) {
         record->Difficulty = *options_.difficulty;
-        world_.preferences().setInt("difficulty", *options_.difficulty);
     }
-    const auto launcher = world_.findByName("Launcher").component<game::GameLauncher>();
-    if (launcher) options_.players == 2 ? launcher->Multiplayer(0) : launcher->Singleplayer(0);
 }
 
 void GameRun::startAt(const std::string& scene) {
     openMenu();
-    launchGame();
+    launch(scene);
+}
+
+void GameRun::startAtText(std::string_view sceneText) {
+    const std::string file = "made_up.yaml";
+    assetFiles_.write(file, sceneText);
+    startAt(file);
+}
+
+void GameRun::launch(const std::string& scene) {
+    // The scene that New Game asks for gives way to the one that is asked for next.
+    const auto launcher = world_.findByName("Launcher").component<game::GameLauncher>();
+    if (launcher) options_.players == 2 ? launcher->Multiplayer(0) : launcher->Singleplayer(0);
     if (!scene.empty() && scene.size() < 5 && scene.find_first_not_of("0123456789") == std::string::npos) {
         world_.loadScene(std::stoi(scene));
     } else {

@@ -31,6 +31,10 @@ public:
     void openMenu();
     /// Starts a new game at a scene, given by its index or its file, the way a menu button does.
     void startAt(const std::string& scene);
+    /// The same for a scene that is not in a file.
+    void startAtText(std::string_view sceneText);
+    /// What `startAt` does once the menu is open.
+    void launch(const std::string& scene);
     void step() { world_.frame(frameTime); }
 
     engine::World& world() { return world_; }
@@ -38,8 +42,6 @@ public:
     const std::vector<std::string>& warnings() const { return log_.warnings(); }
 
 private:
-    void launchGame();
-
     GameOptions options_;
     engine::Log log_;
     engine::Host host_;

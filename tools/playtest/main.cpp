@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/check.h"
+#include "playtest/monkey.h"
 #include "playtest/run.h"
 #include "playtest/sheet.h"
 
@@ -31,9 +34,27 @@ int main(int argc, char** argv) {
     addGameOptions(run, runOptions.game);
     run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
     run.add_option("--seconds", runOptions.seconds, "How long to play at most");
+    run.add_flag("--bot", runOptions.bot, "Play to win");
+    run.add_option("--input", runOptions.inputFile, "Replay the timed input in this file");
     run.add_option("--shot", runOptions.shots, "Save a screenshot, as SECONDS:FILE.png");
     run.add_option("--watch", runOptions.watches,
                    "Print changes of Object/Component.field, Object.at or Object.active");
+
+    GameOptions campaignOptions;
+    int rounds = 1;
+    CLI::App& campaign = *app.add_subcommand("campaign", "Let the bot play from the menu through the ending");
+    campaign.callback([&] { report = runCampaign(campaignOptions, rounds); });
+    addGameOptions(campaign, campaignOptions);
+    campaign.add_option("--rounds", rounds, "Play it this many times in a row");
+
+    MonkeyOptions monkeyOptions;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Hammer every device at random");
+    monkey.callback([&] { report = runMonkey(monkeyOptions); });
+    addGameOptions(monkey, monkeyOptions.game);
+    monkey.add_option("--scene", monkeyOptions.scene, "Begin in this scene instead of the menu");
+    monkey.add_option("--seconds", monkeyOptions.seconds, "How much game time to play");
+
+    app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] { report = runBench(); });
 
     SheetOptions sheetOptions;
     CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");

@@ -1,33 +1,69 @@
 #include "playtest/run.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/data/inspect.h"
+#include "engine/input/input.h"
+#include "playtest/bot/bot.h"
+#include "playtest/replay.h"
 #include "playtest/shots.h"
+#include "playtest/tally.h"
 #include "playtest/watch.h"
 
 namespace playtest {
+namespace {
+
+using engine::join;
+
+Replay loadReplay(const std::string& file, Report& report) {
+    std::ostringstream script;
+    if (!file.empty() && !(script << std::ifstream(file).rdbuf())) report.fail("cannot read " + file);
+    Replay replay(script.str());
+    for (const std::string& line : replay.badLines()) report.fail("not understood: " + line);
+    return replay;
+}
+
+}  // namespace
 
 Report runScene(const RunOptions& options) {
+    Report report;
     GameRun run(options.game);
     engine::World& world = run.world();
     run.startAt(options.scene);
-    const int sceneLoads = world.sceneLoads();
-    const double began = world.clock().time();
+    const int scene = world.sceneIndex();
+
+    Replay replay = loadReplay(options.inputFile, report);
+    Bot bot(world, options.game.players, options.game.seed);
+    Tally tally;
     std::vector<Watch> watches(options.watches.begin(), options.watches.end());
     Shots shots(options.shots);
 
-    const long frames = std::lround(options.seconds / GameRun::frameTime);
-    for (long frame = 1; frame <= frames && world.sceneLoads() == sceneLoads; ++frame) {
+    bool left = false;
+    const long frames = std::lround(options.seconds.value_or(options.bot ? 1800 : 10) / GameRun::frameTime);
+    for (long frame = 1; frame <= frames && !left && !(options.bot && tally.hasStalled()); ++frame) {
         const float seconds = static_cast<float>(frame) * GameRun::frameTime;
+        const bool wasInScene = world.sceneIndex() == scene;
+        replay.feed(world.input().devices(), seconds);
+        if (options.bot) bot.act();
         run.step();
+        tally.look(world);
         for (Watch& watch : watches) watch.look(world, seconds);
         shots.takeDue(world, seconds);
+        if (options.afterFrame) options.afterFrame(world);
+        left = world.sceneIsFresh() && wasInScene && !(options.bot && tally.lastLoadWasRetry());
     }
 
-    Report report;
+    if (options.bot && !left) {
+        report.fail(join(tally.hasStalled() ? "stalled" : "out of time", " in scene ", world.sceneIndex(),
+                         ", waiting for ", bot.waitingFor()));
+    }
     for (const std::string& shot : shots.missed()) report.fail("the shot " + shot + " was not taken");
     if (!run.warnings().empty()) report.fail("the game gave warnings");
     report.add("scene", world.sceneIndex());
-    report.add("game_seconds", world.clock().time() - began);
+    report.add("game_seconds", tally.gameSeconds);
+    report.add("damage_taken", tally.damageTaken);
+    report.add("retries", tally.retries);
     report.add("state_hash", std::to_string(engine::stateHash(world)));
     return report;
 }

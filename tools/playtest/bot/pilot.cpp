@@ -1,0 +1,100 @@
+#include "playtest/bot/pilot.h"
+
+#include "engine/input/input.h"
+#include "game/names.h"
+#include "game/tags.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr float armsLength = 1.5F;
+constexpr float nearestReach = 0.7F;
+constexpr float farthestReach = 2.2F;
+constexpr float depthReach = 0.45F;
+/// More than one step, or it would shuffle to and fro around its goal.
+constexpr float closeEnough = 0.15F;
+
+float sign(float value, float deadZone = 0) { return value > deadZone ? 1.F : value < -deadZone ? -1.F : 0.F; }
+
+}  // namespace
+
+Pilot::Pilot(World& world, int player, std::uint64_t seed)
+    : world_(world),
+      tag_(player == 0 ? game::tag::Player : game::tag::Player2),
+      hands_(world.input().devices(), player),
+      random_(seed * 2 + static_cast<std::uint64_t>(player)) {}
+
+void Pilot::act(const Survey& survey) {
+    fighter_ = world_.findByTag(tag_);
+    if (!fighter_) return;
+    if (!fight(survey) && !breakProps(survey)) moveOn(survey);
+}
+
+bool Pilot::fight(const Survey& survey) {
+    const Survey::Target* foe = chooseFoe(survey);
+    foe_ = foe ? foe->object : nullptr;
+    if (foe) engage(*foe, survey);
+    return foe != nullptr;
+}
+
+const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
+    const auto effort = [&](const Survey::Target& foe) {
+        const float outside = std::abs(foe.at.x - std::clamp(foe.at.x, survey.reach.min.x, survey.reach.max.x));
+        return distance(position(), foe.at) + 4 * outside + (foe.open && !foe.guarding ? 0.F : 30.F) -
+               (foe.object == foe_ ? 1.F : 0.F);
+    };
+    const Survey::Target* best = nullptr;
+    for (const Survey::Target& foe : survey.foes) {
+        const bool beaten = foe.health <= 0 && !foe.open;
+        if (!beaten && (!best || effort(foe) < effort(*best))) best = &foe;
+    }
+    return best;
+}
+
+bool Pilot::breakProps(const Survey& survey) {
+    for (const Survey::Target& prop : survey.props) {
+        if (prop.at.x < survey.reach.min.x || prop.at.x > survey.reach.max.x) continue;
+        if (prop.at.x > position().x + 6) continue;
+        engage(prop, survey);
+        return true;
+    }
+    return false;
+}
+
+void Pilot::moveOn(const Survey& survey) {
+    const Vec2 middle{survey.reach.centre().x, -3};
+    walkTo(survey.gate.value_or(std::isfinite(middle.x) ? middle : position()));
+}
+
+void Pilot::engage(const Survey::Target& target, const Survey& survey) {
+    const Vec2 offset = target.at - position();
+    const float towards = offset.x < 0 ? -1 : 1;
+    const float gap = std::abs(offset.x);
+    if (gap < nearestReach || gap > farthestReach || std::abs(offset.y) > depthReach) {
+        const float spot = target.at.x - towards * armsLength;
+        const bool hasRoom = spot >= survey.reach.min.x && spot <= survey.reach.max.x;
+        return walkTo({hasRoom || gap >= nearestReach ? spot : target.at.x + towards * armsLength, target.at.y});
+    }
+    const ObjectRef fist = fighter_.child(game::named::AttackPos);
+    if (fist && sign(fist->localPosition.x) != towards) return hands_.steer({towards, 0});
+    if (target.open && !target.guarding) strike();
+}
+
+void Pilot::strike() {
+    if (!world_.clock().reached(nextBlow_)) return;
+    if (blowsLeft_ == 0) {
+        combo_ = random_.integer(0, 3) == 0 ? Action::Kick : Action::Punch;
+        blowsLeft_ = 3;
+    }
+    hands_.tap(combo_);
+    nextBlow_ = world_.clock().time() + random_.real(0.29F, 0.4F) + (--blowsLeft_ == 0 ? 0.15F : 0.F);
+}
+
+void Pilot::walkTo(Vec2 goal) {
+    const Vec2 way = goal - position();
+    hands_.steer({sign(way.x, closeEnough), sign(way.y, closeEnough)});
+}
+
+}  // namespace playtest

@@ -1,0 +1,89 @@
+#include "playtest/campaign.h"
+
+#include <map>
+
+#include "playtest/bot/bot.h"
+#include "playtest/tally.h"
+
+namespace playtest {
+namespace {
+
+using engine::join;
+
+constexpr int mainMenu = 0;
+/// A bot that needs more has met a wall.
+constexpr int mostRetries = 40;
+constexpr double longestScene = 1800;
+
+/// What all visits to one scene have cost.
+struct SceneCost {
+    double gameSeconds = 0;
+    int damageTaken = 0;
+    int retries = 0;
+};
+
+/// Answers whether the bot got out of the scene.
+bool playScene(GameRun& run, Bot& bot, Tally& tally) {
+    const double deadline = tally.gameSeconds + longestScene;
+    do {
+        if (tally.hasStalled() || tally.gameSeconds > deadline) return false;
+        if (run.world().sceneIndex() == mainMenu)
+            bot.click(run.options().players == 1 ? engine::Name("One Player") : "Two Players");
+        bot.act();
+        run.step();
+        tally.look(run.world());
+    } while (!run.world().sceneIsFresh());
+    return true;
+}
+
+std::vector<Report> listCosts(const std::map<int, SceneCost>& costs) {
+    std::vector<Report> rows;
+    for (const auto& [scene, cost] : costs) {
+        Report& row = rows.emplace_back();
+        row.add("scene", scene);
+        row.add("game_seconds", cost.gameSeconds);
+        row.add("damage_taken", cost.damageTaken);
+        row.add("retries", cost.retries);
+    }
+    return rows;
+}
+
+}  // namespace
+
+Report runCampaign(const GameOptions& options, int rounds) {
+    GameRun run(options);
+    engine::World& world = run.world();
+    run.openMenu();
+    Bot bot(world, options.players, options.seed);
+    Tally tally;
+    Report report;
+    std::vector<int> visited{mainMenu};
+    std::map<int, SceneCost> costs;
+
+    while (rounds > 0 && report.ok()) {
+        const int scene = world.sceneIndex();
+        const Tally before = tally;
+        if (!playScene(run, bot, tally)) {
+            report.fail(join("stalled in scene ", scene, ", waiting for ", bot.waitingFor()));
+            break;
+        }
+        costs[scene].gameSeconds += tally.gameSeconds - before.gameSeconds;
+        costs[scene].damageTaken += tally.damageTaken - before.damageTaken;
+        costs[scene].retries += tally.retries - before.retries;
+        visited.push_back(world.sceneIndex());
+        if (costs[scene].retries > mostRetries) report.fail(join("beaten again and again in scene ", scene));
+        if (world.sceneIndex() == mainMenu) --rounds;
+    }
+
+    for (const auto& [scene, file] : world.assets().catalog().scenes) {
+        if (report.ok() && !costs.contains(scene)) report.fail(join("the campaign never came to scene ", scene));
+    }
+    if (!run.warnings().empty()) report.fail("the game gave warnings");
+    report.add("scenes", visited);
+    report.add("game_seconds", tally.gameSeconds);
+    report.add("retries", tally.retries);
+    report.add("per_scene", listCosts(costs));
+    return report;
+}
+
+}  // namespace playtest
