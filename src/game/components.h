@@ -8,6 +8,8 @@ namespace game {
 
 /// Every component that the data may name, the engine's and the game's.
 const engine::Registry& components();
+/// The same, for a test that adds stand-ins of its own.
+void registerAll(engine::Registry& registry);
 
 // Each folder lists its own, in the order in which they step.
 void registerState(engine::Registry& registry);
