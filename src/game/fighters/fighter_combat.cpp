@@ -80,7 +80,8 @@ engine::PlayerInput& FighterCombat::player() const { return world().input().play
 void FighterCombat::stepBlock() {
     if (!isBlocking && player().pressed(Action::Block)) {
         currentStamina > jumpAttackStaminaCost ? raiseBlock() : releaseBlock();
-    } else if (isBlocking && player().released(Action::Block)) {
+    } else if (isBlocking && !player().held(Action::Block)) {
+        // The release itself may have come while this component was off.
         releaseBlock();
     }
 }

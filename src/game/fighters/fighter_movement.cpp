@@ -191,9 +191,10 @@ void Player2Movement::listFields(engine::Fields& fields) {
 }
 
 FighterMovement::RunWish Player2Movement::runWish() const {
-    return {.start = player().pressed(Action::Run),
-            .stop = player().released(Action::Run),
-            .held = player().held(Action::Run)};
+    const bool held = player().held(Action::Run);
+    // Nobody listens in mid-jump, and a release missed there would leave her running on the spot.
+    const bool letGo = player().released(Action::Run) || (!held && walkSpeed > walkingPace);
+    return {.start = player().pressed(Action::Run), .stop = letGo, .held = held};
 }
 
 bool Player2Movement::turnsAt(float horizontal) const {

@@ -77,6 +77,25 @@ TEST(FighterMovement, AJumpIsSafeForHalfASecondAndThenRootedForAnother) {
     EXPECT_GT(game.body(0)->position().x, landing);
 }
 
+TEST(FighterMovement, KeysLetGoWhileFighterTwoIsBusyDoNotStick) {
+    TinyGame game;
+    game.begin(2);
+    const game::Fighter juno = game.fighter(1);
+    game.hold(1, Action::Run);
+    game.step();
+    game.tap(1, Action::Jump);
+    game.letGo(1, Action::Run);
+    game.run(1.2F);
+    EXPECT_EQ(juno.movement->walkSpeed, 5);
+
+    game.hold(1, Action::Block);
+    game.step();
+    juno.health->KnockBackAttack();
+    game.letGo(1, Action::Block);
+    game.run(1.6F);
+    EXPECT_FALSE(juno.combat->isBlocking);
+}
+
 TEST(FighterMovement, TurningCarriesTheAttackPointsAlong) {
     TinyGame game;
     game.begin(1);

@@ -56,7 +56,7 @@ void BlowEffects::show(Look& look, Vec2 where) {
 }
 
 void BlowEffects::shout(const std::string& text, Vec2 where) {
-    const engine::ObjectRef word = world().create(word_, where + Vec2{0, 1.5F}, random().real(-10, 10));
+    const engine::ObjectRef word = world().create(word_, where + Vec2{0, 1.8F}, random().real(-10, 10));
     if (const auto letters = word.componentInChildren<engine::WorldText>()) letters->text = text;
 }
 
