@@ -10,6 +10,18 @@
 
 namespace testing_support {
 
+/// The game's components and one more, which data calls "StandIn".
+template <class Extra>
+const engine::Registry& componentsWith() {
+    static const engine::Registry all = [] {
+        engine::Registry registry;
+        game::registerAll(registry);
+        registry.add<Extra>("StandIn");
+        return registry;
+    }();
+    return all;
+}
+
 /// A tiny world with the shipped kept objects and fighters, a bare menu, and stages that hold only what every stage
 /// needs plus what the test adds.
 class TinyGame : public TinyWorld {

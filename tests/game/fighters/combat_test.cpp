@@ -33,11 +33,8 @@ TEST(FighterCombat, CombosRunThroughToTheirFinishersAndLapseAfterAPause) {
 
 TEST(FighterCombat, AnElbowTakesThePlaceOfThePunchThatWasDue) {
     struct Crowded : engine::Component, game::CrowdSensor {};
-    engine::Registry registry;
-    game::registerAll(registry);
-    registry.add<Crowded>("Crowded");
-    TinyGame game(registry);
-    game.begin(1, "[{name: Sensor, Crowded: {}}]");
+    TinyGame game(componentsWith<Crowded>());
+    game.begin(1, "[{name: Sensor, StandIn: {}}]");
     game.fighter().combat->Checks = game.find("Sensor");
     EXPECT_EQ(clipAfter(game, Action::Punch), "jab");
     game.get<Crowded>("Sensor").Has2Enemies = true;
@@ -59,7 +56,7 @@ TEST(FighterCombat, AirAttacksAndTheDashCostStaminaLandAndGiveControlBack) {
     for (const int player : {0, 1}) {
         for (const Case& move : cases) {
             SCOPED_TRACE(engine::join(move.clip, " of player ", player));
-            TinyGame game(withStandIns());
+            TinyGame game(componentsWith<Dummy>());
             game.begin(2, "[" + dummyAhead + "]");
             game.find("Dummy")->localPosition.x += 1.3F;
             const game::Fighter fighter = game.fighter(player);
@@ -143,7 +140,7 @@ TEST(HitTests, TheTagDecidesWhatEachBlowDoes) {
         {{"Kim", "Untagged"}, Kind::StreetEnemy, "0 0 0 0", "b+1- 0 0 0"},
         {{"MegaManP2-top", "Enemy"}, Kind::Other, "0 0 0 0"},
     };
-    TinyGame game(withStandIns());
+    TinyGame game(componentsWith<Dummy>());
     game.begin(2, "[" + dummyAhead + "]");
     for (const Case& row : cases) {
         for (const engine::Name tag : row.tags) {
@@ -156,7 +153,7 @@ TEST(HitTests, TheTagDecidesWhatEachBlowDoes) {
 }
 
 TEST(HitTests, AStreetEnemyThatIsDownOrGuardingChangesTheExchange) {
-    TinyGame game(withStandIns());
+    TinyGame game(componentsWith<Dummy>());
     game.begin(2, "[" + dummyAhead + "]");
     auto& dummy = game.get<Dummy>("Dummy");
     dummy.invulnerable = true;
@@ -176,7 +173,7 @@ TEST(HitTests, AStreetEnemyThatIsDownOrGuardingChangesTheExchange) {
 }
 
 TEST(HitTests, DepthMatters) {
-    TinyGame game(withStandIns());
+    TinyGame game(componentsWith<Dummy>());
     game.begin(1, "[" + dummyAhead + "]");
     game.find("Dummy")->localPosition.y = -3.6F;
     game.fighter().combat->DamageSingleEnemy();

@@ -10,8 +10,7 @@ namespace {
 using game::Feedback;
 using namespace testing_support;
 
-const std::string props =
-    "[{name: Boss, Feedback: {freezeTime: 0.1}}, {name: Pause, tag: Pausemenu, PauseStandIn: {}}]";
+const std::string props = "[{name: Boss, Feedback: {freezeTime: 0.1}}, {name: Pause, tag: Pausemenu, StandIn: {}}]";
 constexpr std::pair<void (Feedback::*)(), float> timeEffects[]{{&Feedback::Freeze, 0}, {&Feedback::SlowMo, 0.6F}};
 
 TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
@@ -23,7 +22,7 @@ TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
     };
     for (const auto& [effect, scale] : timeEffects) {
         for (const auto& end : endings) {
-            TinyGame game(withStandIns());
+            TinyGame game(componentsWith<PauseStandIn>());
             game.begin(1, props);
             (game.get<Feedback>("Boss").*effect)();
             game.step();
@@ -38,7 +37,7 @@ TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
 TEST(Feedback, TimeIsLeftAloneBehindThePauseMenuAndTheGameOverScreen) {
     for (const auto& [effect, scale] : timeEffects) {
         for (const bool paused : {true, false}) {
-            TinyGame game(withStandIns());
+            TinyGame game(componentsWith<PauseStandIn>());
             game.begin(1, props);
             (game.get<Feedback>("Boss").*effect)();
             game.get<PauseStandIn>("Pause").open = paused;
@@ -108,7 +107,7 @@ TEST(Feedback, AShakenObjectJittersAndComesToRest) {
 }
 
 TEST(BlowEffects, ALandedFinisherSparksShoutsAndStopsTimeBriefly) {
-    TinyGame game(withStandIns());
+    TinyGame game(componentsWith<Dummy>());
     game.begin(1, "[" + dummyAhead + "]");
     game.fighter().combat->Kbattack();
     EXPECT_TRUE(game.find("Spark(Clone)") && game.find("Word(Clone)"));

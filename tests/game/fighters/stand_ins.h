@@ -36,16 +36,6 @@ struct PauseStandIn : engine::Component, game::PauseScreen {
 
 /// A dummy within reach of both fighters as they spawn.
 inline const std::string dummyAhead =
-    "{name: Dummy, tag: Enemy, layer: Enemy, at: [5.3, -2.8], Dummy: {}, Body: {}, Collider: {size: [0.9, 0.4]}}";
-
-inline const engine::Registry& withStandIns() {
-    static const engine::Registry all = [] {
-        engine::Registry registry;
-        game::registerAll(registry);
-        registry.add<Dummy>("Dummy").add<PauseStandIn>("PauseStandIn");
-        return registry;
-    }();
-    return all;
-}
+    "{name: Dummy, tag: Enemy, layer: Enemy, at: [5.3, -2.8], StandIn: {}, Body: {}, Collider: {size: [0.9, 0.4]}}";
 
 }  // namespace testing_support

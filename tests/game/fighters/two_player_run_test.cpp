@@ -7,7 +7,7 @@ using engine::Action;
 using namespace testing_support;
 
 TEST(TwoPlayerRun, FromTheSpawnThroughCombosAndADeathToTheNextStage) {
-    TinyGame game(withStandIns());
+    TinyGame game(componentsWith<Dummy>());
     game.writeStage(3);
     game.begin(2, "[{name: Gate, at: [20, -3], Gate: {scenenumber: 3}}, " + dummyAhead + "]");
     EXPECT_EQ(game.body(0)->position(), (engine::Vec2{4, -2.7F}));

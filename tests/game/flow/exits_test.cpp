@@ -31,11 +31,8 @@ TEST(StageClear, TwoBossesMustBothBeGone) {
 
 TEST(StageClear, TheLastBouncerOutlastsHisBoss) {
     struct Summoner : engine::Component, game::BouncerSummoner {};
-    engine::Registry registry;
-    game::registerAll(registry);
-    registry.add<Summoner>("Summoner");
-    TinyGame game(registry);
-    game.begin(1, "[{name: Boss, tag: Boss, Summoner: {}}, {name: Bouncer}, {DeathLoader: {" + endings + "}}]");
+    TinyGame game(testing_support::componentsWith<Summoner>());
+    game.begin(1, "[{name: Boss, tag: Boss, StandIn: {}}, {name: Bouncer}, {DeathLoader: {" + endings + "}}]");
     game.get<Summoner>("Boss").BouncerHolder2 = game.find("Bouncer");
     game.find("Boss").remove();
     game.run(2);
