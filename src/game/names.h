@@ -20,4 +20,27 @@ inline constexpr engine::Name AttackPos = "AttackPos";
 inline constexpr engine::Name ElbowAttackPos = "ElbowAttackPos";
 inline constexpr engine::Name AIChecks = "AI Checks";
 
+// A fighter's slots, and the part that projectiles hit.
+inline constexpr engine::Name Point1 = "Point1";
+inline constexpr engine::Name Point2 = "Point2";
+inline constexpr engine::Name MiddlePoint1 = "MiddlePoint1";
+inline constexpr engine::Name MiddlePoint2 = "MiddlePoint2";
+inline constexpr engine::Name FarPoint1 = "FarPoint1";
+inline constexpr engine::Name FarPoint2 = "FarPoint2";
+inline constexpr engine::Name ProjHitPoint = "ProjHitPoint";
+
+// An enemy's children.
+inline constexpr engine::Name MyAttackPos = "MyAttackPos";
+inline constexpr engine::Name ShootPos = "ShootPos";
+inline constexpr engine::Name POPUP = "POPUP";
+inline constexpr engine::Name PO = "PO";
+
+// What enemies look for in a scene.
+inline constexpr engine::Name Fighter1 = "Player1(Clone)";
+inline constexpr engine::Name Fighter2 = "Player2(Clone)";
+inline constexpr engine::Name Blocker1 = "Block1";
+inline constexpr engine::Name Blocker2 = "Block1 (1)";
+inline constexpr engine::Name RestingSpot = "Asset 7";
+inline constexpr engine::Name radiusPoint = "radiusPoint";
+
 }  // namespace game::named

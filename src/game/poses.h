@@ -20,6 +20,8 @@ inline constexpr Name Slash3 = "Slash3";
 inline constexpr Name Slash4 = "Slash4";
 inline constexpr Name Slash5 = "Slash5";
 inline constexpr Name Slash6 = "Slash6";
+inline constexpr Name Slash7 = "Slash7";
+inline constexpr Name Charge = "Charge";
 inline constexpr Name Elbow = "Elbow";
 inline constexpr Name AirPunch = "AirPunch";
 inline constexpr Name Dash = "Dash";
@@ -34,6 +36,15 @@ inline constexpr Name Downed = "Downed";
 inline constexpr Name GetUp = "GetUp";
 inline constexpr Name Alive = "Alive";
 inline constexpr Name Respawn = "Respawn";
+inline constexpr Name Respawn2 = "Respawn2";
+inline constexpr Name Stumble = "Stumble";
+
+// Hit words and projectiles.
+inline constexpr Name pop1 = "pop1";
+inline constexpr Name pop2 = "pop2";
+inline constexpr Name pop3 = "pop3";
+inline constexpr Name pop4 = "pop4";
+inline constexpr Name destroy = "destroy";
 
 // Screens and signs.
 inline constexpr Name fader = "fader";
