@@ -8,7 +8,7 @@ namespace game {
 /// the widest view to hold both. It only ever shortens a step, so a fighter left outside can always walk back in.
 class PictureFence : public engine::Component {
 public:
-    float margin = 0.8F;  ///< Between the fighter's feet and the edge of the picture.
+    float margin = 1.1F;  ///< Between the fighter's feet and the edge of the picture.
 
     /// As much of a step along the street as is allowed.
     float limit(float step) const;
