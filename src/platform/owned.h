@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 
 namespace platform {
 
@@ -9,15 +8,11 @@ template <auto Release>
 struct Releaser {
     template <class Thing>
     void operator()(Thing* thing) const {
-        if constexpr (std::is_invocable_v<decltype(Release), Thing*>) {
-            Release(thing);
-        } else {
-            Release(&thing);
-        }
+        Release(thing);
     }
 };
 
-/// Owns something that a C library made, and hands it, or its address, to `Release` in the end.
+/// Owns something that a C library made, and hands it to `Release` in the end.
 template <class Thing, auto Release>
 using Owned = std::unique_ptr<Thing, Releaser<Release>>;
 

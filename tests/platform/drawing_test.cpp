@@ -110,12 +110,12 @@ TEST(Baking, TrimsMarginsColoursTheEdgeAndRefusesCutFiles) {
     Pixels whole(10, 10);
     whole.at(2, 3) = {255, 200, 0, 255};
     const std::string bytes = BakedPicture::bake(whole).pack();
-    const std::optional<BakedPicture> baked = BakedPicture::unpack(bytes);
-    ASSERT_TRUE(baked);
-    EXPECT_EQ(baked->kept.min, (Vec2{0.1F, 0.5F}));
-    EXPECT_EQ(baked->kept.max, (Vec2{0.4F, 0.8F}));
-    EXPECT_EQ(baked->pixels.at(0, 0), (Pixel{255, 200, 0, 0}));
-    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(BakedPicture::unpack(bytes.substr(0, size)));
+    BakedPicture baked;
+    ASSERT_TRUE(baked.unpack(bytes));
+    EXPECT_EQ(baked.kept.min, (Vec2{0.1F, 0.5F}));
+    EXPECT_EQ(baked.kept.max, (Vec2{0.4F, 0.8F}));
+    EXPECT_EQ(baked.pixels.at(0, 0), (Pixel{255, 200, 0, 0}));
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(baked.unpack(bytes.substr(0, size)));
 }
 
 }  // namespace

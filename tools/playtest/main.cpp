@@ -5,6 +5,7 @@
 #include "playtest/campaign.h"
 #include "playtest/check.h"
 #include "playtest/monkey.h"
+#include "playtest/frames.h"
 #include "playtest/run.h"
 #include "playtest/sheet.h"
 
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
 
     app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] { report = runBench(); });
 
+    CLI::App& frames = *app.add_subcommand("frames", "Measure frames and memory in a real window");
+    frames.callback([&] { report = measureFrames(runOptions); });
+    addGameOptions(frames, runOptions.game);
+    frames.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
+    frames.add_option("--seconds", runOptions.seconds, "How long to measure");
+
     SheetOptions sheetOptions;
     CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");
     sheet.callback([&] { report = drawSheet(sheetOptions); });
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         if (app.exit(error) == 0) return 0;
         report.fail("the command line was not understood");
+    } catch (const std::runtime_error& error) {
+        report.fail(error.what());
     }
     std::puts(report.line().c_str());
     return report.ok() ? 0 : 1;

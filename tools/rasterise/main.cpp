@@ -85,7 +85,7 @@ struct Bakery {
         const std::string key = std::to_string(engine::hashText(join(recipe, measures, svg)));
 
         std::string bytes = cache.read(key).value_or("");
-        if (!BakedPicture::unpack(bytes)) {
+        if (!BakedPicture().unpack(bytes)) {
             const auto drawn =
                 platform::decodePng(outputOf(join("rsvg-convert ", measures, " ", quoted(art.locate(source)))));
             if (!drawn) return false;

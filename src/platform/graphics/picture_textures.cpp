@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/pictures/baked_picture.h"
-
 namespace platform {
 namespace {
 
@@ -43,12 +41,11 @@ void PictureTextures::endFrame() { textures_.endFrame(std::exchange(releasing_, 
 
 PictureTextures::Texture PictureTextures::load(engine::Name picture) {
     const std::string file = engine::join(picture, BakedPicture::extension);
-    const std::optional<BakedPicture> baked = BakedPicture::unpack(files_.read(file).value_or(""));
-    if (!baked) {
+    if (!unpacked_.unpack(files_.read(file).value_or(""))) {
         log_.warn(engine::join(files_.locate(file), ": the picture is missing or damaged"));
         return {};
     }
-    const Pixels& pixels = baked->pixels;
+    const Pixels& pixels = unpacked_.pixels;
     TextureHandle handle(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
     if (!handle) {
@@ -56,7 +53,7 @@ PictureTextures::Texture PictureTextures::load(engine::Name picture) {
         return {};
     }
     SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.bytesPerRow());
-    return {std::move(handle), baked->kept, baked->opaque};
+    return {std::move(handle), unpacked_.kept, unpacked_.opaque};
 }
 
 }  // namespace platform

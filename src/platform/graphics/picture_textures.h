@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "platform/graphics/quad_batch.h"
 #include "platform/graphics/recently_used.h"
+#include "platform/pictures/baked_picture.h"
 
 namespace platform {
 
@@ -32,6 +33,8 @@ private:
     const engine::Files& files_;
     engine::Log& log_;
     RecentlyUsed<engine::Name, Texture> textures_;
+    /// All pictures pass through this one: fresh memory for each would cost more than unpacking it.
+    BakedPicture unpacked_;
     bool releasing_ = false;
 };
 

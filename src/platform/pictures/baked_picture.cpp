@@ -76,18 +76,19 @@ std::string BakedPicture::pack() const {
     return bytes;
 }
 
-std::optional<BakedPicture> BakedPicture::unpack(std::string_view bytes) {
+bool BakedPicture::unpack(std::string_view bytes) {
     Header header;
-    if (bytes.size() < sizeof header) return {};
+    if (bytes.size() < sizeof header) return false;
     std::memcpy(&header, bytes.data(), sizeof header);
     bytes.remove_prefix(sizeof header);
-    if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > longestSide) return {};
+    if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > longestSide) return false;
     const auto size = static_cast<std::size_t>(header.width * header.height) * sizeof(Pixel);
-    if (ZSTD_getFrameContentSize(bytes.data(), bytes.size()) != size) return {};
+    if (ZSTD_getFrameContentSize(bytes.data(), bytes.size()) != size) return false;
 
-    BakedPicture baked{Pixels(header.width, header.height), header.kept, header.opaque != 0};
-    if (ZSTD_decompress(baked.pixels.data.data(), size, bytes.data(), bytes.size()) != size) return {};
-    return baked;
+    pixels.resize(header.width, header.height);
+    kept = header.kept;
+    opaque = header.opaque != 0;
+    return ZSTD_decompress(pixels.data.data(), size, bytes.data(), bytes.size()) == size;
 }
 
 std::filesystem::path pictureFolder() { return assetFolder().parent_path() / "pictures"; }

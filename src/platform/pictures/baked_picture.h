@@ -17,8 +17,9 @@ struct BakedPicture {
     bool opaque = false;
 
     static BakedPicture bake(const Pixels& whole);
-    static std::optional<BakedPicture> unpack(std::string_view bytes);
     std::string pack() const;
+    /// Becomes the packed picture, in the memory that it already has; answers whether the bytes were sound.
+    bool unpack(std::string_view bytes);
 };
 
 /// Where the build, or the installation, has put the baked pictures.

@@ -23,8 +23,13 @@ struct Pixels {
     std::vector<Pixel> data;
 
     Pixels() = default;
-    Pixels(int columns, int rows) : width(columns), height(rows), data(static_cast<std::size_t>(columns * rows)) {}
+    Pixels(int columns, int rows) { resize(columns, rows); }
 
+    void resize(int columns, int rows) {
+        width = columns;
+        height = rows;
+        data.resize(static_cast<std::size_t>(columns * rows));
+    }
     Pixel& at(int x, int y) { return data[static_cast<std::size_t>(y * width + x)]; }
     const Pixel& at(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
     int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }

@@ -5,32 +5,41 @@
 namespace platform {
 
 MediaTrack::MediaTrack(const std::string& file, AVMediaType type) {
-    av_log_set_level(AV_LOG_QUIET);
-    ended_ = !open(file, type);
+    ended_ = !av_.isLoaded() || !open(file, type);
+}
+
+MediaTrack::~MediaTrack() {
+    if (!av_.isLoaded()) return;
+    av_.av_frame_free(&frame_);
+    av_.av_packet_free(&packet_);
+    av_.avcodec_free_context(&decoder_);
+    av_.avformat_close_input(&container_);
 }
 
 bool MediaTrack::open(const std::string& file, AVMediaType type) {
-    AVFormatContext* container = nullptr;
-    if (avformat_open_input(&container, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr) < 0)
+    av_.av_log_set_level(AV_LOG_QUIET);
+    packet_ = av_.av_packet_alloc();
+    frame_ = av_.av_frame_alloc();
+    const AVInputFormat* mp4 = av_.av_find_input_format("mp4");
+    if (!packet_ || !frame_ || av_.avformat_open_input(&container_, ("file:" + file).c_str(), mp4, nullptr) < 0)
         return false;
-    container_.reset(container);
 
-    for (AVStream* stream : std::span(container->streams, container->nb_streams)) {
+    for (AVStream* stream : std::span(container_->streams, container_->nb_streams)) {
         if (!stream_ && stream->codecpar->codec_type == type) stream_ = stream;
         if (stream != stream_) stream->discard = AVDISCARD_ALL;
     }
-    const AVCodec* codec = stream_ ? avcodec_find_decoder(stream_->codecpar->codec_id) : nullptr;
+    const AVCodec* codec = stream_ ? av_.avcodec_find_decoder(stream_->codecpar->codec_id) : nullptr;
     if (!codec) return false;
-    decoder_.reset(avcodec_alloc_context3(codec));
-    if (!decoder_ || avcodec_parameters_to_context(decoder_.get(), stream_->codecpar) < 0) return false;
+    decoder_ = av_.avcodec_alloc_context3(codec);
+    if (!decoder_ || av_.avcodec_parameters_to_context(decoder_, stream_->codecpar) < 0) return false;
     decoder_->pkt_timebase = stream_->time_base;
-    return avcodec_open2(decoder_.get(), codec, nullptr) >= 0;
+    return av_.avcodec_open2(decoder_, codec, nullptr) >= 0;
 }
 
 const AVFrame* MediaTrack::next() {
     while (!ended_) {
-        const int result = avcodec_receive_frame(decoder_.get(), frame_.get());
-        if (result >= 0) return frame_.get();
+        const int result = av_.avcodec_receive_frame(decoder_, frame_);
+        if (result >= 0) return frame_;
         ended_ = result != AVERROR(EAGAIN) || !feedDecoder();
     }
     return nullptr;
@@ -38,10 +47,10 @@ const AVFrame* MediaTrack::next() {
 
 bool MediaTrack::feedDecoder() {
     // No packet tells the decoder to give up the frames that it still holds.
-    if (av_read_frame(container_.get(), packet_.get()) < 0) return avcodec_send_packet(decoder_.get(), nullptr) >= 0;
+    if (av_.av_read_frame(container_, packet_) < 0) return av_.avcodec_send_packet(decoder_, nullptr) >= 0;
     const bool taken =
-        packet_->stream_index != stream_->index || avcodec_send_packet(decoder_.get(), packet_.get()) >= 0;
-    av_packet_unref(packet_.get());
+        packet_->stream_index != stream_->index || av_.avcodec_send_packet(decoder_, packet_) >= 0;
+    av_.av_packet_unref(packet_);
     return taken;
 }
 

@@ -1,13 +1,8 @@
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <string>
 
-#include "platform/owned.h"
+#include "platform/video/ffmpeg.h"
 
 namespace platform {
 
@@ -15,6 +10,9 @@ namespace platform {
 class MediaTrack {
 public:
     MediaTrack(const std::string& file, AVMediaType type);
+    MediaTrack(const MediaTrack&) = delete;
+    MediaTrack& operator=(const MediaTrack&) = delete;
+    ~MediaTrack();
 
     /// Good until the next call; null at the end.
     const AVFrame* next();
@@ -25,10 +23,11 @@ private:
     bool open(const std::string& file, AVMediaType type);
     bool feedDecoder();
 
-    Owned<AVFormatContext, avformat_close_input> container_;
-    Owned<AVCodecContext, avcodec_free_context> decoder_;
-    Owned<AVPacket, av_packet_free> packet_{av_packet_alloc()};
-    Owned<AVFrame, av_frame_free> frame_{av_frame_alloc()};
+    Ffmpeg av_;
+    AVFormatContext* container_ = nullptr;
+    AVCodecContext* decoder_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    AVFrame* frame_ = nullptr;
     AVStream* stream_ = nullptr;
     bool ended_ = false;
 };
