@@ -44,7 +44,8 @@ Report measureFrames(const RunOptions& options) {
     } while (world.clock().realTime() < end && !world.isQuitting());
 
     std::ranges::sort(frames);
-    report.add("frames_per_second", 1000 * static_cast<double>(frames.size()) / std::reduce(frames.begin(), frames.end()));
+    report.add("frames_per_second",
+               1000 * static_cast<double>(frames.size()) / std::reduce(frames.begin(), frames.end()));
     report.add("frame_99th_ms", frames[frames.size() * 99 / 100]);
     report.add("peak_mib", peakMebibytes());
     return report;

@@ -4,8 +4,8 @@
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/check.h"
-#include "playtest/monkey.h"
 #include "playtest/frames.h"
+#include "playtest/monkey.h"
 #include "playtest/run.h"
 #include "playtest/sheet.h"
 

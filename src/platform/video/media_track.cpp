@@ -4,9 +4,7 @@
 
 namespace platform {
 
-MediaTrack::MediaTrack(const std::string& file, AVMediaType type) {
-    ended_ = !av_.isLoaded() || !open(file, type);
-}
+MediaTrack::MediaTrack(const std::string& file, AVMediaType type) { ended_ = !av_.isLoaded() || !open(file, type); }
 
 MediaTrack::~MediaTrack() {
     if (!av_.isLoaded()) return;
@@ -48,8 +46,7 @@ const AVFrame* MediaTrack::next() {
 bool MediaTrack::feedDecoder() {
     // No packet tells the decoder to give up the frames that it still holds.
     if (av_.av_read_frame(container_, packet_) < 0) return av_.avcodec_send_packet(decoder_, nullptr) >= 0;
-    const bool taken =
-        packet_->stream_index != stream_->index || av_.avcodec_send_packet(decoder_, packet_) >= 0;
+    const bool taken = packet_->stream_index != stream_->index || av_.avcodec_send_packet(decoder_, packet_) >= 0;
     av_.av_packet_unref(packet_);
     return taken;
 }
