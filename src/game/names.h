@@ -14,6 +14,9 @@ inline constexpr engine::Name Bounds = "Bounds";
 inline constexpr engine::Name Health = "Health";
 inline constexpr engine::Name Stamina = "Stamina";
 inline constexpr engine::Name go = "go";
+inline constexpr engine::Name Black = "Black";
+inline constexpr engine::Name GateToNextLevel = "GateToNextLevel";
+inline constexpr engine::Name PressButton = "PressButton";
 
 // A fighter's children.
 inline constexpr engine::Name AttackPos = "AttackPos";

@@ -80,11 +80,15 @@ void Channel::tieToField(const Object& target) {
     for (const auto& component : target.components()) {
         Looks looks;
         component->listFields(looks);
+        // The last picture is the one: a sprite that is added beside an image is added to be animated.
+        if (track_->property == Property::Picture && looks.picture) {
+            picture_ = looks.picture;
+            authoredText_ = *picture_;
+            owner_ = Handle(component.get());
+        }
         number_ = looks.number(track_->property);
-        if (track_->property == Property::Picture) picture_ = looks.picture;
         if (track_->property == Property::Text) text_ = looks.text;
-        if (!number_ && !picture_ && !text_) continue;
-        if (picture_) authoredText_ = *picture_;
+        if (!number_ && !text_) continue;
         if (text_) authoredText_ = Name(*text_);
         owner_ = Handle(component.get());
         return;

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+void Pressable::listFields(Fields& fields) {
+    Control::listFields(fields);
+    fields("feedback", feedback);
+}
+
 void Pressable::restyle(Look& look) const {
     Control::restyle(look);
     if (isHeld()) look.transform = look.transform * Transform::of({}, 0, {0.95F, 0.95F});
@@ -13,6 +18,7 @@ void Pressable::restyle(Look& look) const {
 void Pressable::press() {
     if (!interactable) return;
     playSound(pressSound);
+    fire(feedback, object());
     onPressed();
 }
 

@@ -7,6 +7,9 @@ namespace engine {
 /// A control that acts when it is clicked, tapped or confirmed.
 class Pressable : public Control {
 public:
+    Bindings feedback;  ///< What comes with every press, whatever the control is for.
+
+    void listFields(Fields& fields) override;
     void restyle(Look& look) const override;
     /// Acts as a press does, unless it is not interactable.
     void press();

@@ -10,7 +10,7 @@ namespace {
 using game::Feedback;
 using namespace testing_support;
 
-const std::string props = "[{name: Boss, Feedback: {freezeTime: 0.1}}, {name: Pause, tag: Pausemenu, StandIn: {}}]";
+const std::string props = "[{name: Boss, Feedback: {freezeTime: 0.1}}]";
 constexpr std::pair<void (Feedback::*)(), float> timeEffects[]{{&Feedback::Freeze, 0}, {&Feedback::SlowMo, 0.6F}};
 
 TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
@@ -22,7 +22,7 @@ TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
     };
     for (const auto& [effect, scale] : timeEffects) {
         for (const auto& end : endings) {
-            TinyGame game(componentsWith<PauseStandIn>());
+            TinyGame game;
             game.begin(1, props);
             (game.get<Feedback>("Boss").*effect)();
             game.step();
@@ -37,10 +37,10 @@ TEST(Feedback, TimeComesBackWhetherAnEffectEndsOrIsCutShort) {
 TEST(Feedback, TimeIsLeftAloneBehindThePauseMenuAndTheGameOverScreen) {
     for (const auto& [effect, scale] : timeEffects) {
         for (const bool paused : {true, false}) {
-            TinyGame game(componentsWith<PauseStandIn>());
+            TinyGame game;
             game.begin(1, props);
             (game.get<Feedback>("Boss").*effect)();
-            game.get<PauseStandIn>("Pause").open = paused;
+            if (paused) game.find("Pause Menu")->call("Pause");
             game.timeScale() = 0;
             if (!paused) game.gameOver().gameover();
             const float held = game.timeScale();

@@ -29,11 +29,6 @@ struct Dummy : engine::Component, game::HitTarget {
     }
 };
 
-struct PauseStandIn : engine::Component, game::PauseScreen {
-    bool open = false;
-    bool isOpen() const override { return open; }
-};
-
 /// A dummy within reach of both fighters as they spawn.
 inline const std::string dummyAhead =
     "{name: Dummy, tag: Enemy, layer: Enemy, at: [5.3, -2.8], StandIn: {}, Body: {}, Collider: {size: [0.9, 0.4]}}";

@@ -9,6 +9,8 @@ class World;
 // What the flow of a game asks of the menus and the music, which are built on top of it.
 namespace game {
 
+inline constexpr int menuScene = 0;
+
 /// The pause menu, on the object tagged "Pausemenu".
 class PauseScreen {
 public:

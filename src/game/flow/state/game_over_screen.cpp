@@ -8,7 +8,6 @@
 namespace game {
 
 namespace {
-constexpr int menuScene = 0;
 constexpr float crawl = 0.001F;
 }  // namespace
 
