@@ -17,6 +17,9 @@ inline constexpr engine::Name go = "go";
 inline constexpr engine::Name Black = "Black";
 inline constexpr engine::Name GateToNextLevel = "GateToNextLevel";
 inline constexpr engine::Name PressButton = "PressButton";
+inline constexpr engine::Name GO = "GO";
+inline constexpr engine::Name StageManager = "StageManager";
+inline constexpr engine::Name damageArea = "damageArea";
 
 // A fighter's children.
 inline constexpr engine::Name AttackPos = "AttackPos";

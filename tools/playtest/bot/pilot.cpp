@@ -41,9 +41,8 @@ bool Pilot::fight(const Survey& survey) {
 
 const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
     const auto effort = [&](const Survey::Target& foe) {
-        const float outside = std::abs(foe.at.x - std::clamp(foe.at.x, survey.reach.min.x, survey.reach.max.x));
-        return distance(position(), foe.at) + 4 * outside + (foe.open && !foe.guarding ? 0.F : 30.F) -
-               (foe.object == foe_ ? 1.F : 0.F);
+        return distance(position(), foe.at) + 4 * survey.beyondReach(foe.at) +
+               (foe.open && !foe.guarding ? 0.F : 30.F) - (foe.object == foe_ ? 1.F : 0.F);
     };
     const Survey::Target* best = nullptr;
     for (const Survey::Target& foe : survey.foes) {
@@ -55,8 +54,7 @@ const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
 
 bool Pilot::breakProps(const Survey& survey) {
     for (const Survey::Target& prop : survey.props) {
-        if (prop.at.x < survey.reach.min.x || prop.at.x > survey.reach.max.x) continue;
-        if (prop.at.x > position().x + 6) continue;
+        if (survey.beyondReach(prop.at) > 0 || prop.at.x > position().x + 6) continue;
         engage(prop, survey);
         return true;
     }
@@ -64,17 +62,18 @@ bool Pilot::breakProps(const Survey& survey) {
 }
 
 void Pilot::moveOn(const Survey& survey) {
-    const Vec2 middle{survey.reach.centre().x, -3};
-    walkTo(survey.gate.value_or(std::isfinite(middle.x) ? middle : position()));
+    walkTo(survey.gate && !survey.wavesRunning ? *survey.gate : survey.fightingGround());
 }
 
 void Pilot::engage(const Survey::Target& target, const Survey& survey) {
+    // One that keeps its distance beyond the wall follows the fighter back in.
+    if (survey.beyondReach(target.at) > armsLength) return walkTo(survey.fightingGround());
     const Vec2 offset = target.at - position();
     const float towards = offset.x < 0 ? -1 : 1;
     const float gap = std::abs(offset.x);
     if (gap < nearestReach || gap > farthestReach || std::abs(offset.y) > depthReach) {
         const float spot = target.at.x - towards * armsLength;
-        const bool hasRoom = spot >= survey.reach.min.x && spot <= survey.reach.max.x;
+        const bool hasRoom = spot >= survey.firstX && spot <= survey.lastX;
         return walkTo({hasRoom || gap >= nearestReach ? spot : target.at.x + towards * armsLength, target.at.y});
     }
     const ObjectRef fist = fighter_.child(game::named::AttackPos);

@@ -3,18 +3,20 @@
 #include "engine/camera/camera_rig.h"
 #include "game/fighters/hit_target.h"
 #include "game/flow/stage/gate.h"
+#include "game/flow/stage/sections/section_spawners.h"
 
 namespace playtest {
 
 using namespace engine;
 
-Survey::Survey(const World& world) : reach{{-infinity, -4.5F}, {infinity, -1.4F}} {
+Survey::Survey(const World& world) {
     world.each<CameraRig>([&](const CameraRig& rig) {
         if (!rig.confiner) return;
-        reach.min.x = rig.confiner->bounds().min.x + 1;
-        reach.max.x = rig.confiner->bounds().max.x - 1;
+        firstX = rig.confiner->bounds().min.x + 1;
+        lastX = rig.confiner->bounds().max.x - 1;
     });
     world.each<game::Gate>([&](const game::Gate& exit) { gate = exit.object().position(); });
+    world.each<game::StageSpawner>([&](const game::StageSpawner& /*spawner*/) { wavesRunning = true; });
     // By their colliders, since a target's own component may be switched off.
     world.each<Collider>([&](const Collider& collider) {
         const auto target = collider.sibling<game::HitTarget>();

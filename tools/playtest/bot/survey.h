@@ -16,7 +16,14 @@ struct Survey {
 
     explicit Survey(const engine::World& world);
 
-    engine::Rect reach;  ///< Where fighters can walk, as far as the camera's bounds go.
+    /// How far along the street a place lies outside of where fighters can walk.
+    float beyondReach(engine::Vec2 at) const { return std::abs(at.x - std::clamp(at.x, firstX, lastX)); }
+    /// The middle of the farthest screen that can be reached.
+    engine::Vec2 fightingGround() const { return {std::max((firstX + lastX) / 2, lastX - 11), -3}; }
+
+    float firstX = 0;
+    float lastX = 0;
+    bool wavesRunning = false;
     std::vector<Target> foes;
     std::vector<Target> props;
     std::optional<engine::Vec2> gate;

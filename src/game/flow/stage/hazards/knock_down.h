@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game {
+
+// A hazard knocks down fighters and street enemies, and nothing else. Both do nothing to any other object.
+void knockDownFighter(engine::ObjectRef fighter);
+void knockDownStreetEnemy(engine::ObjectRef enemy);
+
+/// Shows a hazard's warning sign for as long as it takes to read and react.
+engine::Routine warn(engine::ObjectRef sign);
+
+}  // namespace game
