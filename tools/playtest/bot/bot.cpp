@@ -17,7 +17,8 @@ void Bot::act() {
     const auto mode = game::GameManager::find(world_);
     if (!click("Retry")) {
         const Survey survey(world_);
-        for (Pilot& pilot : pilots_) pilot.act(survey);
+        pilots_.front().act(survey, {});
+        if (pilots_.size() > 1) pilots_.back().act(survey, pilots_.front().foe());
         if (mode && mode->isVideo) pilots_[0].hands().hold(Key::Space);
     }
     for (Pilot& pilot : pilots_) pilot.hands().apply();

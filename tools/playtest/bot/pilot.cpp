@@ -23,10 +23,12 @@ float sign(float value, float deadZone = 0) { return value > deadZone ? 1.F : va
 Pilot::Pilot(World& world, int player, std::uint64_t seed)
     : world_(world),
       tag_(player == 0 ? game::tag::Player : game::tag::Player2),
+      place_(player == 0 ? Vec2{0.8F, 0.4F} : Vec2{-0.8F, -0.6F}),
       hands_(world.input().devices(), player),
       random_(seed * 2 + static_cast<std::uint64_t>(player)) {}
 
-void Pilot::act(const Survey& survey) {
+void Pilot::act(const Survey& survey, ObjectRef partnersFoe) {
+    partnersFoe_ = partnersFoe;
     fighter_ = world_.findByTag(tag_);
     if (!fighter_) return;
     if (!fight(survey) && !breakProps(survey)) moveOn(survey);
@@ -42,7 +44,8 @@ bool Pilot::fight(const Survey& survey) {
 const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
     const auto effort = [&](const Survey::Target& foe) {
         return distance(position(), foe.at) + 4 * survey.beyondReach(foe.at) +
-               (foe.open && !foe.guarding ? 0.F : 30.F) - (foe.object == foe_ ? 1.F : 0.F);
+               (foe.open && !foe.guarding ? 0.F : 30.F) - (foe.object == foe_ ? 1.F : 0.F) +
+               (foe.object == partnersFoe_ ? 6.F : 0.F);
     };
     const Survey::Target* best = nullptr;
     for (const Survey::Target& foe : survey.foes) {
@@ -62,7 +65,7 @@ bool Pilot::breakProps(const Survey& survey) {
 }
 
 void Pilot::moveOn(const Survey& survey) {
-    walkTo(survey.gate && !survey.wavesRunning ? *survey.gate : survey.fightingGround());
+    walkTo(survey.gate && !survey.wavesRunning ? *survey.gate : survey.fightingGround() + place_);
 }
 
 void Pilot::engage(const Survey::Target& target, const Survey& survey) {
@@ -82,13 +85,18 @@ void Pilot::engage(const Survey::Target& target, const Survey& survey) {
 }
 
 void Pilot::strike() {
-    if (!world_.clock().reached(nextBlow_)) return;
+    // It takes a moment to see that a foe has come within reach.
+    const Clock& clock = world_.clock();
+    if (clock.time() - std::exchange(lastInReach_, clock.time()) > 0.1) {
+        nextBlow_ = std::max(nextBlow_, clock.time() + random_.real(0.1F, 0.45F));
+    }
+    if (!clock.reached(nextBlow_)) return;
     if (blowsLeft_ == 0) {
         combo_ = random_.integer(0, 3) == 0 ? Action::Kick : Action::Punch;
         blowsLeft_ = 3;
     }
     hands_.tap(combo_);
-    nextBlow_ = world_.clock().time() + random_.real(0.29F, 0.4F) + (--blowsLeft_ == 0 ? 0.15F : 0.F);
+    nextBlow_ = clock.time() + random_.real(0.29F, 0.4F) + (--blowsLeft_ == 0 ? 0.15F : 0.F);
 }
 
 void Pilot::walkTo(Vec2 goal) {

@@ -13,7 +13,8 @@ public:
     Pilot(engine::World& world, int player, std::uint64_t seed);
 
     /// One frame. Does nothing while there is no such fighter.
-    void act(const Survey& survey);
+    void act(const Survey& survey, engine::ObjectRef partnersFoe);
+    engine::ObjectRef foe() const { return foe_; }
     Hands& hands() { return hands_; }
 
 private:
@@ -29,10 +30,13 @@ private:
 
     engine::World& world_;
     engine::Name tag_;
+    engine::Vec2 place_;  ///< Where it waits, beside its partner.
     Hands hands_;
     engine::Random random_;  ///< Its own, so that its whims do not disturb the game's draws.
     engine::ObjectRef fighter_;
     engine::ObjectRef foe_;
+    engine::ObjectRef partnersFoe_;
+    double lastInReach_ = 0;
     double nextBlow_ = 0;
     engine::Action combo_ = engine::Action::Punch;
     int blowsLeft_ = 0;
