@@ -39,6 +39,16 @@ inline constexpr Name Respawn = "Respawn";
 inline constexpr Name Respawn2 = "Respawn2";
 inline constexpr Name Stumble = "Stumble";
 
+// Bosses' antics and entrances.
+inline constexpr Name Idle2 = "Idle2";
+inline constexpr Name Idle4 = "Idle4";
+inline constexpr Name Idle5 = "Idle5";
+inline constexpr Name Idle6 = "Idle6";
+inline constexpr Name SpawnIn = "SpawnIn";
+inline constexpr Name SpawnOut = "SpawnOut";
+inline constexpr Name Armed = "Armed";
+inline constexpr Name ready = "ready";
+
 // Hit words and projectiles.
 inline constexpr Name pop1 = "pop1";
 inline constexpr Name pop2 = "pop2";

@@ -14,11 +14,12 @@ namespace {
 constexpr Name findFighters = "getPlayerHealth";
 constexpr Name finish = "animPLaying";
 
-/// A near slot stands for the fighter who carries it.
-ObjectRef fighterBehind(ObjectRef found) {
+/// A slot of the near or the far ring stands for the fighter who carries it.
+ObjectRef fighterBehind(ObjectRef found, Ring ring) {
     if (!found) return {};
     const Name name = found->name();
-    if (name == named::Point1 || name == named::Point2) return found->parent();
+    if (ring == Ring::Near && (name == named::Point1 || name == named::Point2)) return found->parent();
+    if (ring == Ring::Far && (name == named::FarPoint1 || name == named::FarPoint2)) return found->parent();
     return name == named::Fighter1 || name == named::Fighter2 ? found : ObjectRef();
 }
 
@@ -70,23 +71,25 @@ void EnemyAttack::clearAttackPoses() const {
     clearPoses(knockBackAnimations);
 }
 
-void EnemyAttack::probe(float radius, float length) {
-    look(radius, length);
+void EnemyAttack::probe(float radius, float length) { readProbe(sweep(radius, length)); }
+
+void EnemyAttack::readProbe(ObjectRef found, Ring ring) {
+    noteFighter(fighterBehind(found, ring));
     if (!hasPlayer) return;
     if (const auto combat = PlayeCombat.component<FighterCombat>()) blocking = combat->isBlocking;
 }
 
-void EnemyAttack::probeForRoutine() { look(1, 0.5F); }
+void EnemyAttack::probeForRoutine() { noteFighter(fighterBehind(sweep(1, 0.5F), Ring::Near)); }
 
-void EnemyAttack::look(float radius, float length) {
-    hasPlayer = false;
-    if (!attackPos) return;
+ObjectRef EnemyAttack::sweep(float radius, float length) const {
+    if (!attackPos) return {};
     // Quirk: the sweep goes towards +x whichever way the enemy faces, so it sees a little farther to the right.
-    const ObjectRef fighter =
-        fighterBehind(world().physics().circleCast(attackPos->position(), radius, {1, 0}, length, targetlayer).object);
-    if (!fighter) return;
+    return world().physics().circleCast(attackPos->position(), radius, {1, 0}, length, targetlayer).object;
+}
 
-    hasPlayer = true;
+void EnemyAttack::noteFighter(ObjectRef fighter) {
+    hasPlayer = static_cast<bool>(fighter);
+    if (!hasPlayer) return;
     Playername = fighter->name();
     PlayeCombat = fighter;
     if (const auto theirs = fighter.component<FighterHealth>()) playerInvurlnable = theirs->Invulnarable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemies/enemy_part.h"
+#include "game/enemies/slots/quarry.h"
 
 namespace game {
 
@@ -71,6 +72,10 @@ public:
 
     /// Looks for a fighter, or a fighter's near slot, around "MyAttackPos".
     void probe(float radius = 1.5F, float length = 0.5F);
+    /// For a brain that makes a cast of its own: where to start, and taking in what it found. A slot of `ring` stands
+    /// for the fighter who carries it.
+    engine::Vec2 probeOrigin() const { return (attackPos ? *attackPos : object()).position(); }
+    void readProbe(engine::ObjectRef found, Ring ring = Ring::Near);
     bool knockDownIsDue() const { return static_cast<float>(attackCount) >= attacksBeforeKnockBack; }
     /// Clears every pose of `attackAnimations` and `knockBackAnimations`.
     void clearAttackPoses() const;
@@ -116,7 +121,8 @@ protected:
     engine::Ref<FighterHealth> playerHealth2;
 
 private:
-    void look(float radius, float length);
+    engine::ObjectRef sweep(float radius, float length) const;
+    void noteFighter(engine::ObjectRef fighter);
     void deliver(Impact blow, const Victim& victim);
 
     AttackTraits traits_;

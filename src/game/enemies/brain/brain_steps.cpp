@@ -143,7 +143,7 @@ Routine EnemyBrain::stopAnimation(float anim) {
 Routine EnemyBrain::WaitAbit() {
     co_await seconds(2.5F);
     showWalking();
-    myState = State::moveToPlayer;
+    myState = engagedState();
 }
 
 Routine EnemyBrain::ActivateAttack(float timebetweenAttack) {

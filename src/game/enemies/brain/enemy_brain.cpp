@@ -77,7 +77,7 @@ void EnemyBrain::detect() {
         findSlot();
         if (movement().isAssignedPoint) {
             showWalking();
-            myState = State::moveToPlayer;
+            myState = engagedState();
         }
     }
     if (!movement().isWalking && movement().inPlayerSpace) myState = State::moveAway;

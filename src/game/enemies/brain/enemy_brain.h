@@ -85,6 +85,8 @@ protected:
     virtual void patrol();
     /// The slot search of the detect and move-away states.
     virtual void findSlot();
+    /// The state in which it takes up the fight after detecting a fighter or waiting.
+    virtual State engagedState() const { return State::moveToPlayer; }
 
     /// Whether it stands elsewhere than at the last call.
     bool hasMoved();

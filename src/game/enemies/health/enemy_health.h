@@ -13,6 +13,8 @@ struct KnockDownPlan {
     /// A beat between "GetUp" going off and "Idle" coming on.
     float settleTime = 0;
     bool showsHitWord = false;
+    /// It can turn and step as soon as it stands, instead of at the end.
+    bool freesEarly = true;
     /// It can be hurt again while it steadies itself, 0.2 s before it acts.
     bool opensEarly = true;
     /// It can be hurt again at the end; otherwise its brain has to see to that.

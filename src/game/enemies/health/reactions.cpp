@@ -42,13 +42,14 @@ Routine EnemyHealth::knockDown(KnockDownPlan plan) {
     setPose(pose::GetUp);
     co_await seconds(plan.getUpTime);
 
-    movement().canMove = true;
+    if (plan.freesEarly) movement().canMove = true;
     clearPose(pose::GetUp);
     if (plan.settleTime > 0) co_await seconds(plan.settleTime);
     setPose(pose::Idle);
     if (plan.opensEarly) Invulnarable = false;
     co_await seconds(0.2F);
 
+    if (!plan.freesEarly) movement().canMove = true;
     if (plan.switchesBrainOn) brain().setEnabled(true);
     regainFooting();
     if (plan.opens) Invulnarable = false;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/enemies/attack/enemy_attack.h"
+
+namespace game {
+
+/// William's and Eddy's blows. They go to whichever fighter the last probe saw, and break off what fighter 1 is doing.
+class LieutenantAttack : public EnemyAttack {
+public:
+    LieutenantAttack();
+
+    void listCalls(engine::Calls& calls) override;
+    void onStart() override;
+
+    /// The event of the beam clip: shows `beam`, if there is one, for as long as a swing lasts.
+    void Beamplay();
+    /// Always a swing; they have no knock-down routine.
+    engine::Routine AttackPlayer(int dmg, int kbDMG, Poses atkAnim, Poses kbAnim, float timeToAtk, float timeEndAnim,
+                                 bool canCombo) override;
+
+protected:
+    bool inReach(Impact blow) const override;
+    void beforeHit(Impact blow, const Victim& victim) override;
+
+    engine::ObjectRef beam;
+
+private:
+    engine::Routine SwitchOffAnim();
+    void logProbe() const;
+};
+
+/// William's beam is the object tagged "beamTag", which has to be showing when he starts.
+class WilliamAIAttack : public LieutenantAttack {
+public:
+    void listNeeds(engine::Needs& needs) override;
+    void onStart() override;
+};
+
+/// Eddy's plain blow hurts far more than anybody's, and plucks fighter 1 out of a jump or a dash.
+class BossEddyAIAttack : public LieutenantAttack {
+protected:
+    void beforeHit(Impact blow, const Victim& victim) override;
+};
+
+}  // namespace game
