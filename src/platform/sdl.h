@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/owned.h"
@@ -16,17 +15,15 @@ using TextureHandle = Owned<SDL_Texture, SDL_DestroyTexture>;
 using SurfaceHandle = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// For what the program cannot run without.
-[[noreturn]] inline void failWithSdlError(const std::string& what) {
-    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
-}
+[[noreturn]] void failWithSdlError(const std::string& what);
 
 /// Keeps parts of SDL running, if they could be started.
 class Subsystem {
 public:
-    explicit Subsystem(Uint32 parts) : parts_(SDL_InitSubSystem(parts) == 0 ? parts : 0) {}
+    explicit Subsystem(Uint32 parts);
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
-    ~Subsystem() { SDL_QuitSubSystem(parts_); }
+    ~Subsystem();
 
     bool started() const { return parts_ != 0; }
 

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,14 @@ bool hasDisplay() {
     return (asked && asked == driver) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// A full-screen window is given the display's size as well: without a window manager nobody else would do that.
+SDL_Rect placeOn(int display, bool fullScreen) {
+    const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_Rect place{centred, centred, static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y)};
+    if (fullScreen) SDL_GetDisplayBounds(display, &place);
+    return place;
+}
+
 WindowHandle openWindow(const std::string& title, bool fullScreen) {
     if (!hasDisplay()) {
         throw std::runtime_error(
@@ -23,9 +33,8 @@ WindowHandle openWindow(const std::string& title, bool fullScreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y),
-                                         flags));
+    const SDL_Rect place = placeOn(0, fullScreen);
+    WindowHandle window(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags));
     if (!window) failWithSdlError("Cannot open a window");
     // Otherwise an input method may swallow held keys to offer accents.
     SDL_StopTextInput();
@@ -40,7 +49,12 @@ Window::Window(const std::string& title, bool fullScreen, const engine::Files& a
 bool Window::isFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::setFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen == isFullScreen()) return;
+    const SDL_Rect place = placeOn(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), fullScreen);
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    resize(place.w, place.h);
+    SDL_SetWindowPosition(window_.get(), place.x, place.y);
+    if (fullScreen) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }

@@ -14,8 +14,6 @@ namespace platform {
 /// FFmpeg's functions, in memory only while one of these exists. Its libraries bring some hundred others with them,
 /// which would otherwise slow every start and take a quarter of the game's memory in every stage.
 class Ffmpeg {
-    static void* load();
-
     template <class Function>
     Function* find(const char* name) {
         void* address = library_ ? dlsym(library_.get(), name) : nullptr;
@@ -23,7 +21,7 @@ class Ffmpeg {
         return reinterpret_cast<Function*>(address);
     }
 
-    Owned<void, dlclose> library_{load()};
+    Owned<void, dlclose> library_{dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_LAZY)};
     bool complete_ = true;
 
 public:
