@@ -23,6 +23,7 @@ struct MusicFlags {
     bool Dialogue = false;
     bool cutscene = false;  ///< Silence.
 
+    bool operator==(const MusicFlags&) const = default;
     /// Clears the flags of the levels from 1 to `last`.
     void clearLevels(int last);
     /// Lists `isMenu`, the eight levels and `cutscene`, which go by the same names wherever they are set.

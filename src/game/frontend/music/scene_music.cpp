@@ -8,6 +8,10 @@ void music::listFields(engine::Fields& fields) {
     fields("isboss", isboss);
 }
 
+void music::listNeeds(engine::Needs& needs) {
+    needs.that(flags != MusicFlags{}, "the flag of a track, such as level1 or bossmusic, or cutscene for silence");
+}
+
 void music::onCreated() {
     const engine::Ref<musicController> mus = musicController::find(world());
     if (!mus) return;

@@ -11,6 +11,7 @@ public:
     bool isboss = false;  ///< A note for whoever reads the scene.
 
     void listFields(engine::Fields& fields) override;
+    void listNeeds(engine::Needs& needs) override;
     void onCreated() override;
 };
 

@@ -43,13 +43,16 @@ void VideoStart::onStart() {
     setBossFree(false);
 }
 
-// A fighter that turns up later, in place of another, is not left frozen.
 void VideoStart::onFrame() {
+    // Resuming from a pause switches their movement on, and they would walk about unseen behind the video.
+    if (playing_) return setFightersFree(false);
+    // A fighter that turns up later, in place of another, is not left frozen.
     if (hasPlayers(2) && !p2.movement) p2 = setFighterFree(tag::Player2, true);
     if (hasPlayers(1) && !p1.movement) p1 = setFighterFree(tag::Player, true);
 }
 
 void VideoStart::find() {
+    playing_ = true;
     setFightersFree(false);
     if (GM) GM->isVideo = true;
     if (musicvol) musicvol->volume = 0.5F;
@@ -71,6 +74,7 @@ void VideoStart::find() {
 }
 
 void VideoStart::EndReached() {
+    playing_ = false;
     if (GM) GM->isVideo = false;
     videoHolder.hide();
     solidfg.hide();

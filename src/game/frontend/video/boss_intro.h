@@ -55,6 +55,7 @@ private:
     engine::Ref<engine::AudioSource> musicvol;
     Fighter p1;
     Fighter p2;
+    bool playing_ = false;
 };
 
 }  // namespace game

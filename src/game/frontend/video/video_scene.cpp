@@ -99,8 +99,7 @@ engine::Routine load::Loadlevel() {
 engine::Routine load::Loadleveltime() {
     gateObj.show();
     co_await engine::seconds(videotime);
-    // A skip has set the second video up already; doing so again would start it over behind the fade.
-    if (noOfClicks == 0) start(skipper());
+    start(skipper());
 }
 
 engine::Routine load::skipper() {

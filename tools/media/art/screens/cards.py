@@ -47,13 +47,15 @@ def flyover():
 def underground():
     rings = "".join(circle(0, -24, radius, shade("#2f8f7a", 0.2 + 0.2 * depth))
                     for depth, radius in enumerate((112, 88, 66, 46)))
-    return rings + line("M-80 70L-14 -20M80 70L14 -20", "#9fd8c4", 4) + circle(-14, -58, 6, GOLD) + circle(14, -58, 6, GOLD)
+    rails = line("M-80 70L-14 -20M80 70L14 -20", "#9fd8c4", 4)
+    return rings + rails + circle(-14, -58, 6, GOLD) + circle(14, -58, 6, GOLD)
 
 
 def scrapyard():
-    wrecks = "".join(group(rect(-28, -10, 56, 20, colour, radius=5) + rect(-14, -20, 28, 12, shade(colour), radius=4),
-                           x, y, tilt)
-                     for x, y, tilt, colour in ((-52, -12, -14, "#3f8a8c"), (56, -20, 18, "#b8442f"), (30, -78, 9, GOLD)))
+    def car(colour):
+        return rect(-28, -10, 56, 20, colour, radius=5) + rect(-14, -20, 28, 12, shade(colour), radius=4)
+
+    wrecks = group(car("#3f8a8c"), -52, -12, -14) + group(car("#b8442f"), 56, -20, 18) + group(car(GOLD), 30, -78, 9)
     return (line("M30 -170V-110", INK, 4) + rect(6, -114, 48, 16, "#3a2a38", radius=6)
             + polygon([(-95, 0), (-50, -20), (0, 10), (55, -26), (95, 0), (95, 70), (-95, 70)], "#4d2c2c") + wrecks)
 

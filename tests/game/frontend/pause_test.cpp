@@ -1,0 +1,72 @@
+#include "game/frontend/pause/pause_menu.h"
+#include "menu_game.h"
+
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using testing_support::MenuGame;
+
+void expectPaused(MenuGame& game, bool paused) {
+    EXPECT_EQ(game.timeScale(), paused ? 0 : 1);
+    EXPECT_EQ(game.find("Paused").isActive(), paused);
+    EXPECT_EQ(game.find("HUD").isActive(), !paused);
+    EXPECT_EQ(game.find("Touch Controls").isActive(), !paused);
+    for (const int player : {0, 1}) {
+        if (!game.body(player)) continue;
+        EXPECT_EQ(game.fighter(player).movement->isEnabled(), !paused) << "player " << player;
+    }
+}
+
+TEST(Pause, EveryDevicePausesAndResumesOnePlayerOrTwo) {
+    using Step = std::function<void(MenuGame&)>;
+    const std::pair<Step, Step> ways[]{
+        {[](auto& game) { game.press(Key::Escape); }, [](auto& game) { game.press(Key::Escape); }},
+        {[](auto& game) { game.press(PadButton::Start, 1); }, [](auto& game) { game.press(PadButton::A, 1); }},
+        {[](auto& game) { game.press(PadButton::Start); }, [](auto& game) { game.press(PadButton::Start); }},
+        {[](auto& game) { game.touch("Pause Button/Pause"); }, [](auto& game) { game.touch("Resume"); }},
+    };
+    for (const int players : {1, 2}) {
+        MenuGame game;
+        game.begin(players);
+        for (const auto& [pause, resume] : ways) {
+            pause(game);
+            expectPaused(game, true);
+            resume(game);
+            expectPaused(game, false);
+        }
+    }
+}
+
+TEST(Pause, AfterTheSettingsOnlyTheResumeButtonResumes) {
+    MenuGame game;
+    game.begin(1);
+    game.press(PadButton::Start);
+    game.touch("Paused/Settings");
+    game.press(PadButton::Start);
+    EXPECT_TRUE(game.find("Pause Settings").isActive());
+    game.press(PadButton::B);
+    game.press(PadButton::Start);
+    expectPaused(game, true);
+    game.press(PadButton::A);
+    expectPaused(game, false);
+    game.press(PadButton::Start);
+    expectPaused(game, true);
+}
+
+TEST(Pause, ItStaysShutInTheMenuAndBehindTheGameOverScreen) {
+    for (const int players : {1, 2}) {
+        MenuGame game;
+        game.begin(players);
+        game.gameOver().gameover();
+        game.run(1);
+        game.press(Key::Escape);
+        EXPECT_FALSE(game::PauseMenu::Instance->isPaused);
+        game.touch("Game Over/Exit");
+        ASSERT_EQ(game->sceneIndex(), 0);
+        game.press(Key::Escape);
+        EXPECT_FALSE(game::PauseMenu::Instance->isPaused);
+    }
+}
+
+}  // namespace
