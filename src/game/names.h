@@ -37,6 +37,8 @@ inline constexpr engine::Name ProjHitPoint = "ProjHitPoint";
 
 // An enemy's children.
 inline constexpr engine::Name MyAttackPos = "MyAttackPos";
+inline constexpr engine::Name Shadow = "Shadow";
+inline constexpr engine::Name FlyShadow = "FlyShadow";
 inline constexpr engine::Name ShootPos = "ShootPos";
 inline constexpr engine::Name POPUP = "POPUP";
 inline constexpr engine::Name PO = "PO";
@@ -46,6 +48,7 @@ inline constexpr engine::Name Fighter1 = "Player1(Clone)";
 inline constexpr engine::Name Fighter2 = "Player2(Clone)";
 inline constexpr engine::Name Blocker1 = "Block1";
 inline constexpr engine::Name Blocker2 = "Block1 (1)";
+inline constexpr engine::Name Blockers = "Blockers";
 inline constexpr engine::Name RestingSpot = "Asset 7";
 inline constexpr engine::Name radiusPoint = "radiusPoint";
 

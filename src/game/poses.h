@@ -49,6 +49,13 @@ inline constexpr Name SpawnOut = "SpawnOut";
 inline constexpr Name Armed = "Armed";
 inline constexpr Name ready = "ready";
 
+// Pelktello's own.
+inline constexpr Name Fly = "Fly";
+inline constexpr Name FlyAttack = "FlyAttack";
+inline constexpr Name DamageFly = "DamageFly";
+inline constexpr Name Idle1 = "Idle1";
+inline constexpr Name PowerUp = "PowerUp";
+
 // Hit words and projectiles.
 inline constexpr Name pop1 = "pop1";
 inline constexpr Name pop2 = "pop2";
