@@ -46,6 +46,8 @@ inline constexpr engine::Name PO = "PO";
 // What enemies look for in a scene.
 inline constexpr engine::Name Fighter1 = "Player1(Clone)";
 inline constexpr engine::Name Fighter2 = "Player2(Clone)";
+inline constexpr engine::Name Checker = "Checker";
+inline constexpr engine::Name Block = "Block";
 inline constexpr engine::Name Blocker1 = "Block1";
 inline constexpr engine::Name Blocker2 = "Block1 (1)";
 inline constexpr engine::Name Blockers = "Blockers";

@@ -46,6 +46,9 @@ inline constexpr Name Idle5 = "Idle5";
 inline constexpr Name Idle6 = "Idle6";
 inline constexpr Name SpawnIn = "SpawnIn";
 inline constexpr Name SpawnOut = "SpawnOut";
+inline constexpr Name Teleport = "Teleport";
+inline constexpr Name TeleportIn = "TeleportIn";
+inline constexpr Name Transform = "Transform";
 inline constexpr Name Armed = "Armed";
 inline constexpr Name ready = "ready";
 

@@ -133,7 +133,7 @@ void EnemyBrain::stopAttackSoon() {
     if (stops_.allows(world().clock())) start(StopAiAttack());
 }
 
-Routine EnemyBrain::StopAiAttack() { return stopAnimation(2); }
+Routine EnemyBrain::StopAiAttack() { return stopAnimation(stopAttackDelay_); }
 
 Routine EnemyBrain::stopAnimation(float anim) {
     co_await seconds(anim);

@@ -127,6 +127,8 @@ protected:
     engine::Vec2 curPos;
     engine::Vec2 lastPos;
     std::vector<engine::ObjectRef> AI;
+    /// The wait of `StopAiAttack`.
+    float stopAttackDelay_ = 2;
 
 private:
     StateNumbering states_;

@@ -37,17 +37,26 @@ void MeleeBrain::normalStyle() {
     endPoseWhenDue();
 }
 
+const Poses& MeleeBrain::swingPoses() const {
+    static const Poses slashes{pose::Slash1, pose::Slash2};
+    return traits_.fixedPoses ? slashes : attacks().attackAnimations;
+}
+
+Name MeleeBrain::knockDownPose() const {
+    return traits_.fixedPoses ? pose::Slash3 : entry(attacks().knockBackAnimations, 0);
+}
+
 void MeleeBrain::beginSwing() {
-    AttackStyleAnim = random().index(attacks().attackAnimations);
+    AttackStyleAnim = random().index(swingPoses());
     ++attacks().attackCount;
     if (AttackStyleAnim >= traits_.swingPoses) return;
-    setPose(entry(attacks().attackAnimations, AttackStyleAnim));
+    setPose(entry(swingPoses(), AttackStyleAnim));
     isAnimOff = false;
 }
 
 void MeleeBrain::beginKnockDown() {
     AttackStyleAnim = 2;
-    setPose(entry(attacks().knockBackAnimations, 0));
+    setPose(knockDownPose());
     IsKnockBack = true;
     isAnimOff = false;
 }
@@ -60,12 +69,12 @@ bool MeleeBrain::endPoseWhenDue() {
 
 void MeleeBrain::endSwing() {
     clearLeftoverPose(false);
-    if (AttackStyleAnim < traits_.swingPoses) clearPose(entry(attacks().attackAnimations, AttackStyleAnim));
+    if (AttackStyleAnim < traits_.swingPoses) clearPose(entry(swingPoses(), AttackStyleAnim));
     restAfterPose();
 }
 
 void MeleeBrain::endKnockDown() {
-    clearPoses({pose::TakeDamage1, entry(attacks().knockBackAnimations, 0)});
+    clearPoses({pose::TakeDamage1, knockDownPose()});
     finishKnockDown();
 }
 

@@ -17,6 +17,8 @@ struct MeleeTraits {
     int swingPoses = 4;
     /// Seconds between the blows of its combo.
     float comboGap = 0;
+    /// It swings with "Slash1" and "Slash2" and knocks down with "Slash3", whatever its attack component lists.
+    bool fixedPoses = false;
 };
 
 /// The brain of an enemy that works its way through the rings and fights from a near slot with swings, a knock-down
@@ -96,6 +98,8 @@ protected:
 
 private:
     engine::Routine StartWalk();
+    const Poses& swingPoses() const;
+    engine::Name knockDownPose() const;
 
     MeleeTraits traits_;
     engine::RoutineHandle playWalk;

@@ -58,18 +58,18 @@ void ShootingBrain::endChargeSoon() {
     if (!std::exchange(Switch, true)) start(ChargeOff());
 }
 
-Routine ShootingBrain::Shoot() { return shotPose(pose::Slash1, 0.5F); }
+Routine ShootingBrain::Shoot() { return shotPose(pose::Slash1, 0.5F, smallShotRest_); }
 
-Routine ShootingBrain::BigShoot() { return shotPose(pose::Slash2, 0.8F); }
+Routine ShootingBrain::BigShoot() { return shotPose(pose::Slash2, 0.8F, 3.5F); }
 
 // These routines can outlast the enemy. Their flags fall however they end, or it would come back unable to shoot.
-Routine ShootingBrain::shotPose(Name pose, float length) {
+Routine ShootingBrain::shotPose(Name pose, float length, float rest) {
     const Finally rested([this] { isShootAttack = false; });
     if (shotsHoldPose_) isAnimOff = false;
     co_await seconds(aimTime);
     co_await holdPose(pose, length);
     if (shotsHoldPose_) isAnimOff = true;
-    co_await seconds(3.5F);
+    co_await seconds(rest);
 }
 
 Routine ShootingBrain::HandShoot() {

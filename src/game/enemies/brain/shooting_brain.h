@@ -51,9 +51,10 @@ protected:
     /// The street's shooters stay put while they pose; bosses do not, and rest longer after throwing a hand.
     bool shotsHoldPose_ = false;
     float handShotRest_ = 3.5F;
+    float smallShotRest_ = 3.5F;
 
 private:
-    engine::Routine shotPose(engine::Name pose, float length);
+    engine::Routine shotPose(engine::Name pose, float length, float rest);
 };
 
 }  // namespace game

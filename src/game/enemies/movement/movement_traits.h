@@ -77,6 +77,7 @@ struct MovementTraits {
     /// `FacePlayer` keeps the hit word readable; the other turns always do.
     bool facePlayerFlipsPopup = true;
     bool barksOnSight = true;
+    bool logsNearDraws = true;
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ std::optional<int> EnemyMovement::drawWhenDue(int outcomes) {
     if (DecideCounterInSwitch <= decideTimeToWait) return std::nullopt;
     DecideCounterInSwitch = 0;
     DescideNoInSwitch = random().integer(0, outcomes);
-    log("decide in switch", DescideNoInSwitch);
+    if (DescideNo != ring::near || traits_.logsNearDraws) log("decide in switch", DescideNoInSwitch);
     return DescideNoInSwitch;
 }
 

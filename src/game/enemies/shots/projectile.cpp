@@ -18,7 +18,6 @@ namespace {
 
 constexpr Name stopCall = "stopFlight";
 constexpr Name destroyCall = "destroy";
-constexpr int homingPointIndex = 7;
 constexpr float impactRadius = 4;
 
 void knockDown(ObjectRef fighter) {

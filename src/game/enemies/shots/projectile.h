@@ -7,6 +7,9 @@ namespace game {
 /// How a projectile moves, along its own axes. Its art faces left.
 enum class Motion { None, Up, Left, Right, Down, Still, HomeMirrored, Home };
 
+/// Which child of the final boss's flying half the homing shots fly to.
+inline constexpr int homingPointIndex = 7;
+
 /// Whatever an enemy throws or fires. It knocks down the fighter whose "ProjHitPoint" it touches.
 class bottlethrow : public engine::Component {
 public:
