@@ -14,9 +14,11 @@
 #include "game/bosses/william_eddy/william/william_brain.h"
 #include "game/bosses/william_eddy/william/william_defeat.h"
 #include "game/bosses/william_eddy/william/william_health.h"
+#include "game/enemies/street/street_health.h"
 
 namespace game {
 
+struct DoormanBar : BossBar<aiHealthManager> {};
 struct bossui : BossBar<WiliamaiHealthManager> {};
 struct HARDEREDDYUI : BossBar<BossEddyHealthManager> {};
 
@@ -29,7 +31,7 @@ void registerWilliamAndEddy(engine::Registry& registry) {
     registry.add<Beam>("Beam").add<bossui>("bossui").add<williamDorvDeath>("williamDorvDeath");
 
     registry.add<EnemyManager>("EnemyManager").add<bouncerSpawn>("bouncerSpawn");
-    registry.add<Level1BossScript>("Level1BossScript");
+    registry.add<Level1BossScript>("Level1BossScript").add<DoormanBar>("DoormanBar");
 
     registry.add<BossEddyAIMovementChecks>("BossEddyAIMovementChecks");
     registry.add<BossEddyAIPlayerInRadius>("BossEddyAIPlayerInRadius");

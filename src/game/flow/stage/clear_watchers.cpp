@@ -10,11 +10,12 @@ namespace game {
 
 void aaa::listFields(engine::Fields& fields) {
     VictoryWatcher::listFields(fields);
-    fields("Boss", Boss)("Boss2", Boss2);
+    fields("Boss", Boss)("Boss2", Boss2)("waitsForEnemies", waitsForEnemies);
 }
 
 void aaa::onFrame() {
-    if (!Boss && !Boss2) celebrate(engine::seconds(2));
+    if (Boss || Boss2 || (waitsForEnemies && findByTag(tag::Enemy))) return;
+    celebrate(engine::seconds(2));
 }
 
 void DeathLoader::onStart() {

@@ -9,6 +9,8 @@ class aaa : public VictoryWatcher {
 public:
     engine::ObjectRef Boss;
     engine::ObjectRef Boss2;
+    /// It also waits for any street enemies that they leave behind.
+    bool waitsForEnemies = false;
 
     void listFields(engine::Fields& fields) override;
     void onFrame() override;
