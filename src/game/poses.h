@@ -21,6 +21,7 @@ inline constexpr Name Slash4 = "Slash4";
 inline constexpr Name Slash5 = "Slash5";
 inline constexpr Name Slash6 = "Slash6";
 inline constexpr Name Slash7 = "Slash7";
+inline constexpr Name Kick = "Kick";
 inline constexpr Name Charge = "Charge";
 inline constexpr Name Elbow = "Elbow";
 inline constexpr Name AirPunch = "AirPunch";

@@ -93,6 +93,15 @@ void EnemyBrain::turnBack(int ring) {
     myState = State::moveToPlayer;
 }
 
+void EnemyBrain::vanish() const {
+    health().Invulnarable = true;
+    health().setEnabled(false);
+}
+
+void EnemyBrain::teleportTo(ObjectRef goal) const {
+    if (goal) object().setPosition(goal->position());
+}
+
 bool EnemyBrain::noteEnemy(Object& other) {
     if (!other.hasTag(tag::Enemy)) return false;
     AI.emplace_back(other);

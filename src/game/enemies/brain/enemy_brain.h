@@ -119,6 +119,10 @@ protected:
     void restartWaitIfHit();
     /// Turned back by a wall: heads for this ring.
     void turnBack(int ring);
+    /// The start of a teleport: it cannot be hurt, and its health is switched off.
+    void vanish() const;
+    /// Without a goal it stays where it is.
+    void teleportTo(engine::ObjectRef goal) const;
     /// Appends something that has entered its trigger to `AI`, if it is a street enemy; says whether it is.
     bool noteEnemy(engine::Object& other);
     bool playerInRange() const;

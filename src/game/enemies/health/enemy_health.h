@@ -90,6 +90,8 @@ protected:
     virtual engine::Routine Hit();
     /// Holds a pose drawn from `damNumber`.
     engine::Routine flinch(float length);
+    /// A teleporter's flinch: from its third hit on it stays doubled over, until its brain clears "TakeDamage1".
+    engine::Routine flinchOrReel(float length);
     engine::Routine knockDown(KnockDownPlan plan);
     /// The first and the last step of being knocked down or stumbling.
     void loseFooting();

@@ -16,6 +16,15 @@ Routine EnemyHealth::flinch(float length) {
     co_await holdPose(drawPose(damNumber), length);
 }
 
+Routine EnemyHealth::flinchOrReel(float length) {
+    const bool isReeling = brain().noOfHits >= 3;
+    brain().shouldAttack = false;
+    setPose(pose::TakeDamage2, !isReeling);
+    if (isReeling) setPose(pose::TakeDamage1);
+    co_await seconds(length);
+    if (!isReeling) clearPose(pose::TakeDamage2);
+}
+
 void EnemyHealth::loseFooting() {
     canhit = false;
     Invulnarable = true;

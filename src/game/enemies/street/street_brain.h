@@ -81,8 +81,6 @@ private:
     void considerChargeAttack();
     engine::Routine TimeToCharge();
     engine::Routine Respawn();
-    void vanish();
-    void teleportTo(int spawnPoint);
 
     bool comboIsRunning_ = false;
 };

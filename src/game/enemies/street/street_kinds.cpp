@@ -102,7 +102,7 @@ Routine AIStateManager::Respawn() {
     vanish();
     co_await seconds(0.3F);
     clearPose(pose::Slash6);
-    teleportTo(random().integer(0, 5));
+    teleportTo(entry(KimSpawnpoint, random().integer(0, 5)));
     setPose(pose::Respawn);
     co_await seconds(0.6F);
     clearPose(pose::Respawn);
@@ -131,7 +131,7 @@ Routine AIStateManager::SpawnPlay() {
         co_await seconds(0.5F);
         clearPoses({pose::Slash5, pose::Respawn});
     } else {
-        teleportTo(draw);
+        teleportTo(entry(KimSpawnpoint, draw));
         co_await seconds(0.5F);
         clearPose(pose::TakeDamage1);
         setPose(pose::Respawn2);
@@ -145,15 +145,6 @@ Routine AIStateManager::SpawnPlay() {
     health().Invulnarable = false;
     health().setEnabled(true);
     myState = State::attack;
-}
-
-void AIStateManager::vanish() {
-    health().Invulnarable = true;
-    health().setEnabled(false);
-}
-
-void AIStateManager::teleportTo(int spawnPoint) {
-    if (const ObjectRef goal = entry(KimSpawnpoint, spawnPoint)) object().setPosition(goal->position());
 }
 
 }  // namespace game

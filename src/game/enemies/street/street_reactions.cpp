@@ -9,13 +9,7 @@ using namespace engine;
 
 Routine aiHealthManager::Hit() {
     if (kindOf(*this).isKim) {
-        // From its third hit on the teleporter stays doubled over.
-        const bool isReeling = brain().noOfHits >= 3;
-        brain().shouldAttack = false;
-        setPose(pose::TakeDamage2, !isReeling);
-        if (isReeling) setPose(pose::TakeDamage1);
-        co_await seconds(damTime);
-        if (!isReeling) clearPose(pose::TakeDamage2);
+        co_await flinchOrReel(damTime);
         canhit = true;
     } else {
         co_await flinch(damTime);

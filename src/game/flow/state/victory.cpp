@@ -4,13 +4,17 @@
 
 namespace game {
 
-engine::Routine victorySequence(engine::World& world, engine::ObjectRef banner, engine::ObjectRef gate,
-                                engine::Wait wait) {
+void showBanner(engine::World& world, engine::ObjectRef banner) {
     if (const engine::ObjectRef midpoint = world.findByTag(tag::Midpoint); midpoint && banner) {
         banner->setPosition(midpoint->position());
         banner->z = midpoint->z;
     }
     banner.show();
+}
+
+engine::Routine victorySequence(engine::World& world, engine::ObjectRef banner, engine::ObjectRef gate,
+                                engine::Wait wait) {
+    showBanner(world, banner);
     co_await wait;
     gate.show();
 }

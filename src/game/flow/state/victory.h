@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// Shows the banner at the object tagged "Midpoint".
+void showBanner(engine::World& world, engine::ObjectRef banner);
+
 /// How every won fight ends: the banner shows at the object tagged "Midpoint" and, after the wait, so does the gate.
 ///
 ///     start(victorySequence(world(), vic, GateTonext, engine::realSeconds(1)));
