@@ -39,8 +39,12 @@ private:
 /// An object's own component, even if it is hidden, or else one of its children's.
 template <class Class>
 Handle nearest(const Object& object) {
-    const Ref<Class> own = object.component<Class>();
-    return own ? own : object.componentInChildren<Class>();
+    Ref<Class> found = object.component<Class>();
+    // Child by child, so that it also works for an object that is still hidden.
+    for (const auto& child : object.children()) {
+        if (!found) found = child->componentInChildren<Class>();
+    }
+    return found;
 }
 
 }  // namespace
