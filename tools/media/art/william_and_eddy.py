@@ -46,18 +46,20 @@ def lane():
 
 def cloud(colour):
     """A puff of smoke that hides a figure standing on the pivot."""
-    billows = [(-58, -46, 52), (56, -50, 54), (0, -70, 66), (-48, -132, 56), (50, -140, 52), (-14, -208, 58),
-               (34, -232, 40)]
-    return ("".join(circle(x, y, radius, INK, 10) for x, y, radius in billows)
-            + "".join(circle(x, y, radius, shade(colour, 0.2)) + circle(x - 6, y - 8, radius * 0.8, colour)
-                      for x, y, radius in billows))
+    billows = [(118 * math.cos(step * 0.7) * (0.8 + step % 2 * 0.2), -140 + 112 * math.sin(step * 0.7), 40 + step % 3 * 9)
+               for step in range(9)]
+    wisps = "".join(circle(178 * math.cos(step * 1.05), -140 + 168 * math.sin(step * 1.05), 9 + step % 2 * 6, colour, 3)
+                    for step in range(6))
+    outline = "".join(circle(x, y, radius, INK, 8) for x, y, radius in billows)
+    body = "".join(circle(x, y, radius, colour) for x, y, radius in billows) + circle(0, -140, 112, colour)
+    return wisps + outline + body + group(polygon(star(9, 104, 58), light(colour, 0.6)), y=-140)
 
 
 def smoke():
-    glints = "".join(twinkle(104 * math.cos(step * 2.1), -140 + 128 * math.sin(step * 1.3), 14 + step % 3 * 6,
+    glints = "".join(twinkle(140 * math.cos(step * 2.1), -140 + 128 * math.sin(step * 1.3), 14 + step % 3 * 6,
                              DISCO[step % 7]) for step in range(12))
-    save("bosses/william/smoke", (-134, -300, 268, 320), cloud("#ff9ad2") + glints)
-    save("bosses/eddy/steam", (-134, -300, 268, 320), cloud("#c4f0b4"))
+    save("bosses/william/smoke", (-200, -320, 400, 360), cloud("#ff9ad2") + glints)
+    save("bosses/eddy/steam", (-200, -320, 400, 360), cloud("#c4f0b4"))
 
 
 def cover():
@@ -80,12 +82,12 @@ def cover():
 
 def shock():
     """A ring on the floor, as wide as Eddy's reach."""
-    save("bosses/eddy/shock", (-220, -84, 440, 168), ellipse(0, 0, 204, 72, "#ffffff", opacity=0.22)
-         + ellipse(0, 0, 204, 72, "none", stroke="#ffffff", stroke_width=9))
+    save("bosses/eddy/shock", (-220, -144, 440, 288), ellipse(0, 0, 208, 132, "#ffffff", opacity=0.22)
+         + ellipse(0, 0, 208, 132, "none", stroke="#ffffff", stroke_width=9))
 
 
 def signs():
-    """Over a boss's head: a blow that a hit will cancel, one that nothing stops, and being out on his feet."""
+    """Over a boss's head: a plain blow is coming, a knock-down is coming, and being out on his feet."""
     for name, colour, mark in (("warning", "#ffc22e", "!"), ("danger", DANGER, "!!")):
         burst = polygon(star(9, 46, 31), colour, 5) + text(0, 15, mark, 44, CREAM, 7)
         save(f"bosses/signs/{name}", (-54, -54, 108, 108), burst)

@@ -1,6 +1,7 @@
 #include "playtest/bot/survey.h"
 
 #include "engine/camera/camera_rig.h"
+#include "engine/render/sprite.h"
 #include "game/fighters/hit_target.h"
 #include "game/flow/stage/gate.h"
 #include "game/flow/stage/sections/section_spawners.h"
@@ -20,7 +21,8 @@ Survey::Survey(const World& world) {
     // By their colliders, since a target's own component may be switched off.
     world.each<Collider>([&](const Collider& collider) {
         const auto target = collider.sibling<game::HitTarget>();
-        if (!target) return;
+        const auto figure = collider.sibling<Sprite>();
+        if (!target || (figure && !figure->isEnabled())) return;  // Nobody goes for a boss who is in hiding.
         const Target seen{collider.object(), collider.bounds().centre(), target->remainingHealth(), target->canhit,
                           target->isGuarding()};
         (target->targetKind() == game::HitTarget::Kind::Prop ? props : foes).push_back(seen);
