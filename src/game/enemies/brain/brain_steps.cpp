@@ -8,7 +8,11 @@ using namespace engine;
 
 bool EnemyBrain::hasMoved() {
     curPos = object().position();
-    return std::exchange(lastPos, curPos) != curPos;
+    const bool isElsewhere = std::exchange(lastPos, curPos) != curPos;
+    // A step of no length says nothing: otherwise every hit-stop would halt the whole crowd for a second.
+    const bool couldHaveMoved = std::exchange(timePassed_, frameTime() > 0);
+    if (isElsewhere || couldHaveMoved) moving_ = isElsewhere;
+    return moving_;
 }
 
 void EnemyBrain::beginAttack() {

@@ -88,7 +88,7 @@ protected:
     /// The state in which it takes up the fight after detecting a fighter or waiting.
     virtual State engagedState() const { return State::moveToPlayer; }
 
-    /// Whether it stands elsewhere than at the last call.
+    /// Whether it stands elsewhere than at the last call. While time stands still the answer stays as it was.
     bool hasMoved();
     /// Enters the attack state, ready to strike at once.
     void beginAttack();
@@ -138,6 +138,8 @@ private:
     StateNumbering states_;
     engine::RoutineHandle AttackStop;
     StartLimit stops_;
+    bool moving_ = false;
+    bool timePassed_ = true;
     engine::ObjectRef Blocker1;
     engine::ObjectRef Blocker2;
 };

@@ -78,11 +78,13 @@ void AIStateManager::considerLeaving() {
 }
 
 void AIStateManager::leaveAttack() {
-    if (!isDirk) return ShootingBrain::leaveAttack();
+    ShootingBrain::leaveAttack();
+    // The dash ring is never drawn anew, so an enemy that counted as arrived there would never start its run.
+    if (movement().DescideNo == ring::dash) movement().hasDecided = false;
+    if (!isDirk) return;
     movement().DescideNo = ring::far;
     movement().hasDecided = false;
     CanCharge = false;
-    myState = State::moveToPlayer;
 }
 
 }  // namespace game
