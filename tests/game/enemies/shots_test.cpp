@@ -1,0 +1,62 @@
+#include "game/enemies/shots/projectile.h"
+#include "street.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing_support::Street;
+
+ObjectRef shoot(Street& street, Vec2 from, const std::string& fields) {
+    return street.put("shots/bolt", from, "bottlethrow: {SPEED: 2, lifeTime: 0.5, destroytime: 2, " + fields + "}");
+}
+
+TEST(Projectile, MovesByItsModeAndOnlyAFallingOneStopsWhenItBreaks) {
+    const std::pair<int, Vec2> modes[] = {{0, {}}, {1, {0, 2}}, {2, {-2, 0}}, {3, {2, 0}}, {4, {0, -1}}, {5, {}}, {6, {}}, {9, {}}};
+    Street street;
+    for (const auto& [mode, travel] : modes) {
+        const ObjectRef shot = shoot(street, {10, 0}, join("TransformType: ", mode));
+        street.run(1);
+        EXPECT_LT(distance(shot->position(), Street::middle + Vec2{10, 0} + travel), 0.05F) << mode;
+        street.run(1.1F);
+        EXPECT_FALSE(shot);
+    }
+}
+
+TEST(Projectile, KnocksDownTheFighterItTouchesUnlessItHasBroken) {
+    Street street(2);
+    street.body(1)->setPosition(Street::middle + Vec2{5, 0});
+    const ObjectRef spent = shoot(street, {2.5F, 0}, "TransformType: 2");
+    const ObjectRef live = shoot(street, {4, 0}, "TransformType: 3");
+    street.run(1.5F);
+    EXPECT_TRUE(spent);
+    EXPECT_FALSE(live);
+    EXPECT_EQ(street.fighterHealth(0), 200);
+    EXPECT_EQ(street.fighterHealth(1), 190);
+}
+
+TEST(Projectile, HomesByTheFrameButNotDuringAPause) {
+    Street street;
+    Object& flier = street->createEmpty("Flier");
+    flier.setTag(tag::MegaManP2Top);
+    for (int index = 0; index < 8; ++index) street->createEmpty("Point", flier).setPosition({35, -3});
+    const ObjectRef shot = shoot(street, {10, 0}, "TransformType: 7");
+    street.step(2);
+    street.timeScale() = 0;
+    street.step(10);
+    EXPECT_EQ(shot->position(), (Vec2{38, -3}));
+    street.timeScale() = 1;
+    street.step(5);
+    EXPECT_TRUE(shot.component<bottlethrow>()->hasReached);
+}
+
+TEST(TripWire, BringsInOneEnemyForTwoFighters) {
+    Street street(2);
+    street.body(1)->setPosition(Street::middle);
+    const ObjectRef wire = street.put("shots/bolt", {}, "bottlethrow: none\nrangespawn: {tospawn: enemies/thrower, spawnpoint: Shadow}");
+    street.step(4);
+    EXPECT_FALSE(wire);
+    EXPECT_EQ(street->findAllByTag(tag::Range).size(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "game/enemies/sensing/radius_sensor.h"
+#include "game/fighters/crowd_sensor.h"
+#include "street.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using testing_support::Street;
+
+TEST(Claims, EachRuleLeavesTheRightHolders) {
+    // Holders of slot 1 and slot 2: 'm' the claimant, 'a' one that has arrived at slot 1, 'f' one far off, '-' nobody.
+    struct Case {
+        Claim rule;
+        float x;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {Claim::FreeSlot, 4, "--", "m-"},          {Claim::FreeSlot, 4, "f-", "fm"},
+        {Claim::FreeSlot, 4, "-m", "-m"},          {Claim::FreeSlot, 4, "af", "af"},
+        {Claim::FreeSlot, 0, "--", "--"},          {Claim::FreeSlotOrSecond, 0, "--", "-m"},
+        {Claim::TakeOver, 4, "f-", "m-"},          {Claim::TakeOver, 4, "a-", "am"},
+        {Claim::TakeOver, 4, "-m", "m-"},          {Claim::TakeOver, 0, "mm", "mm"},
+        {Claim::Outright, 4, "am", "mm"},          {Claim::OutrightOrSecond, 0, "af", "am"},
+        {Claim::OutrightKeepOne, 4, "am", "m-"},   {Claim::OutrightKeepOne, 4, "af", "mf"},
+        {Claim::OutrightEmptyOther, 4, "af", "m-"}, {Claim::OutrightFarther, 4, "af", "am"},
+    };
+    Street street;
+    street.body(0)->setPosition({});
+    const SlotPair pair{street.slot(named::Point1), street.slot(named::Point2)};
+    std::map<char, ObjectRef> who{{'-', {}}};
+    for (const char letter : {'m', 'a', 'f'}) who[letter] = street->createEmpty("Someone");
+    who['a']->setPosition(pair.first->position());
+    who['f']->setPosition({20, 0});
+
+    for (const Case& some : cases) {
+        who['m']->setPosition({some.x, 0});
+        pair.first->myEnemy = who[some.before[0]];
+        pair.second->myEnemy = who[some.before[1]];
+        claimSlot(some.rule, *who['m'], pair, 0.2F);
+        EXPECT_TRUE(pair.first->myEnemy == who[some.after[0]] && pair.second->myEnemy == who[some.after[1]])
+            << "rule " << static_cast<int>(some.rule) << " from " << some.before;
+    }
+}
+
+TEST(Slots, AreLostByBeingHitOrHiddenAndToAnyPasserBy) {
+    Street street;
+    EnemyBrain& punk = street.putIdle("punk", {6, 0});
+    EnemyBrain& thrower = street.putIdle("thrower", {-6, 0});
+    MovePoint& first = street.slot(named::Point1);
+    MovePoint& second = street.slot(named::Point2);
+    first.myEnemy = punk.object();
+    second.myEnemy = thrower.object();
+    punk.health().BasicAttackDamage();
+    thrower.health().BasicAttackDamage();
+    street.step();
+    EXPECT_TRUE(first.isFree());
+    EXPECT_FALSE(second.isFree()) << "only street enemies lose a slot to a hit";
+
+    // A prop may be tagged "Enemy" without having a brain.
+    const ObjectRef prop = street.put("body", {-1.45F, 0}, "tag: Enemy");
+    street.step(3);
+    EXPECT_TRUE(second.isOccupied);
+    prop->setPosition({});
+    street.step(3);
+    EXPECT_TRUE(second.isFree());
+
+    second.myEnemy = thrower.object();
+    thrower.object().hide();
+    street.step();
+    EXPECT_TRUE(second.isFree());
+}
+
+TEST(Slots, TheFighterCountsAsHemmedInUntilAnEnemyIsTwoUnitsFromItsSlot) {
+    Street street;
+    Object& right = street.putIdle("punk", {4, 0}).object();
+    street.slot(named::Point1).myEnemy = right;
+    street.slot(named::Point2).myEnemy = street.putIdle("punk", {-2, 0}).object();
+    const std::pair<float, bool> steps[] = {{1.8F, false}, {1.4F, true}, {1.45F, true}, {2.1F, false}};
+    for (const auto& [fromSlot, hemmedIn] : steps) {
+        right.setPosition(street.slot(named::Point1).position() + Vec2{fromSlot, 0});
+        street.step(3);
+        EXPECT_EQ(street.get<CrowdSensor>("AI Checks").Has2Enemies, hemmedIn) << fromSlot;
+    }
+}
+
+TEST(Movement, DrawsANewRingOnlyAfterStandingAndNeverInTheDashRing) {
+    struct Case {
+        int from;
+        float draw;
+        int to;
+    };
+    Street street;
+    EnemyMovement& legs = street.putIdle("punk", {9, 0}).movement();
+    for (const Case& some : {Case{0, 1, 0}, {0, 2, 1}, {0, 3, 3}, {1, 2, 2}, {2, 0, 2}, {2, 1, 0}, {2, 2, 1}, {3, 1, 3}}) {
+        legs.DescideNo = some.from;
+        legs.HasChangedDecition = false;
+        legs.DecideCounterInSwitch = 0;
+        street->random().script({some.draw});
+        legs.FindUnoccupiedSlot();
+        EXPECT_FALSE(legs.HasChangedDecition);
+        legs.DecideCounterInSwitch = legs.decideTimeToWait;
+        legs.FindUnoccupiedSlot();
+        EXPECT_EQ(legs.DescideNo, some.to);
+        EXPECT_EQ(legs.HasChangedDecition, some.from != ring::dash);
+    }
+}
+
+TEST(Movement, GoesForTheNearerFighterAtItsOwnPaceAndThroughAHitStop) {
+    Street street(2);
+    street.body(1)->setPosition(Street::middle + Vec2{3, 0});
+    const ObjectRef punk = street.put("punk", {14, 0}, "AiMovement: {moveSpeed: 6}");
+    street.run(1);
+    EXPECT_EQ(punk.component<EnemyMovement>()->player, street.body(1));
+    street.timeScale() = 0;
+    street.step(5);
+    street.timeScale() = 1;
+    street.run(1);
+    EXPECT_NEAR(punk->position().x - Street::middle.x, 14 - 6, 0.1F);
+}
+
+TEST(Movement, PatrolsBetweenTwoPointsUntilAFighterIsSensed) {
+    Street street;
+    const ObjectRef punk = street.put("punk", {12, 0}, "AIStateManager: {myState: patrol}");
+    EnemyBrain& brain = *punk.component<EnemyBrain>();
+    for (const float x : {41.F, 43.F}) {
+        brain.movement().PatrolPoints.emplace_back(street->createEmpty("Way Point"))->setPosition({x, -3});
+    }
+    street.run(1.5F);
+    EXPECT_NEAR(punk->position().x, 43, 0.1F);
+    EXPECT_EQ(brain.myState, State::patrol);
+    street.body(0)->setPosition({37, -3});
+    street.step(3);
+    EXPECT_EQ(brain.myState, State::moveToPlayer);
+}
+
+TEST(Sensing, TheSweepSeesFarUpTheScreenButTheStrictLookDoesNot) {
+    Street street;
+    auto& sensor = *street.putIdle("punk", {0, -20}).sibling<RadiusSensor>();
+    auto& throwers = *street.putIdle("thrower", {0, -20}).sibling<RadiusSensor>();
+    EXPECT_TRUE(sensor.playerInRange && throwers.playerInRange);
+    throwers.object().setPosition({});
+    street.step();
+    EXPECT_FALSE(throwers.playerInRange);
+    sensor.DetectPlayerInRadius();
+    EXPECT_FALSE(sensor.playerInRange);
+}
+
+}  // namespace
