@@ -12,14 +12,16 @@ constexpr Vec2 atSlot{1.6F, 0};
 std::vector<Name> posesOver(Street& street, const EnemyBrain& brain, float seconds) {
     std::vector<Name> seen;
     Name showing;
-    street.runUntil([&] {
-        Name now;
-        for (const Name pose : {pose::Slash1, pose::Slash2, pose::Slash3, pose::Slash5}) {
-            if (brain.hasPose(pose)) now = pose;
-        }
-        if (std::exchange(showing, now) != now && !now.empty()) seen.push_back(now);
-        return false;
-    }, seconds);
+    street.runUntil(
+        [&] {
+            Name now;
+            for (const Name pose : {pose::Slash1, pose::Slash2, pose::Slash3, pose::Slash5}) {
+                if (brain.hasPose(pose)) now = pose;
+            }
+            if (std::exchange(showing, now) != now && !now.empty()) seen.push_back(now);
+            return false;
+        },
+        seconds);
     return seen;
 }
 
@@ -40,10 +42,10 @@ TEST(Attack, ABlowNeedsReachAndASlotAndRespectsABlock) {
         int damage;
     };
     const Case cases[] = {
-        {"punk", atSlot, "AttactDamage", false, 5},     {"punk", -atSlot, "KnockBack", false, 10},
-        {"punk", atSlot, "KnockPlayer", true, 0},       {"punk", {0, 1}, "AttactDamage", false, 0},
-        {"gym_rat", {0, 1}, "KnockPlayer", false, 10},  {"gym_rat", {3, 0}, "KnockPlayer", false, 0},
-        {"thrower", {0, 1}, "AttactDamage", false, 5},  {"thrower", atSlot, "AttactDamage", true, 0},
+        {"punk", atSlot, "AttactDamage", false, 5},    {"punk", -atSlot, "KnockBack", false, 10},
+        {"punk", atSlot, "KnockPlayer", true, 0},      {"punk", {0, 1}, "AttactDamage", false, 0},
+        {"gym_rat", {0, 1}, "KnockPlayer", false, 10}, {"gym_rat", {3, 0}, "KnockPlayer", false, 0},
+        {"thrower", {0, 1}, "AttactDamage", false, 5}, {"thrower", atSlot, "AttactDamage", true, 0},
     };
     for (const Case& some : cases) {
         SCOPED_TRACE(join(some.kind, " ", some.event));
@@ -62,19 +64,22 @@ TEST(Attack, ABlowNeedsReachAndASlotAndRespectsABlock) {
 }
 
 TEST(Attack, APoseThatCannotBePlayedStillEnds) {
-    for (const char* lists : {"{attackAnimations: [], knockBackAnimations: []}", "{attackAnimations: [a, b, c, d, e]}"}) {
+    for (const char* lists :
+         {"{attackAnimations: [], knockBackAnimations: []}", "{attackAnimations: [a, b, c, d, e]}"}) {
         Street street;
         EnemyBrain& punk = street.putIdle("punk", {8, 0}, join("AIAttack: ", lists));
         punk.AttackStyleAnim = 4;
         punk.isAnimOff = false;
         punk.myState = State::attack;
-        EXPECT_NEAR(street.timeUntil([&] { return punk.myState == State::moveToPlayer; }), punk.TimeToStopAttack, 0.05F);
+        EXPECT_NEAR(street.timeUntil([&] { return punk.myState == State::moveToPlayer; }), punk.TimeToStopAttack,
+                    0.05F);
     }
 }
 
 TEST(Attack, TheRoutineSwingsUntilTheKnockDownIsDue) {
     Street street;
-    EnemyBrain& punk = street.putIdle("punk", atSlot, "AIAttack: {timeIntoAnimationToDamage: 0.1, kbtime: 0.1, "
+    EnemyBrain& punk = street.putIdle("punk", atSlot,
+                                      "AIAttack: {timeIntoAnimationToDamage: 0.1, kbtime: 0.1, "
                                       "attackAnimations: [Slash1], knockBackAnimations: [Slash5]}");
     for (const Name expected : {pose::Slash1, pose::Slash1, pose::Slash5, pose::Slash1}) {
         punk.StartAttack();
@@ -126,7 +131,8 @@ TEST(Kinds, TheChargingBrawlerComesBackAtARunFromAnyDistance) {
 TEST(Kinds, TheChargerRunsInFromTheFarRing) {
     Street street;
     street->random().script({0});  // The side of the ring that it is on.
-    EnemyBrain& rugby = *street.put("rugby", {8, 0}, "AiMovement: {DescideNo: 0}\naiAudiocontroller: none").component<EnemyBrain>();
+    EnemyBrain& rugby =
+        *street.put("rugby", {8, 0}, "AiMovement: {DescideNo: 0}\naiAudiocontroller: none").component<EnemyBrain>();
     ASSERT_TRUE(street.runUntil([&] { return rugby.hasPose(pose::Charge); }, 4));
     EXPECT_GT(rugby._distFromPlayer, 4);
     EXPECT_TRUE(street.fighterIsHurtWithin(3));
@@ -136,9 +142,10 @@ TEST(Kinds, TheChargerRunsInFromTheFarRing) {
 
 TEST(Kinds, ATeleporterHitAsItVanishesCanStillBeHurt) {
     Street street;
-    EnemyBrain& teleporter = *street.put("teleporter", atSlot, "AIAttack: {attacksBeforeKnockBack: 0}").component<EnemyBrain>();
+    EnemyBrain& teleporter =
+        *street.put("teleporter", atSlot, "AIAttack: {attacksBeforeKnockBack: 0}").component<EnemyBrain>();
     ASSERT_TRUE(street.runUntil([&] { return !teleporter.health().isEnabled(); }, 5));
-    street.step(2);
+    ASSERT_TRUE(street.runUntil([&] { return !teleporter.health().Invulnarable; }, 0.1F));
     const Vec2 stood = teleporter.object().position();
     teleporter.health().BasicAttackDamage();
     ASSERT_TRUE(teleporter.isHit);
@@ -154,8 +161,10 @@ TEST(Kinds, TheFlierFiresTwoSmallShotsToEachBigOne) {
 }
 
 TEST(Thrower, ChoosesItsStyleByDistance) {
-    const std::tuple<float, int, State> bands[] = {{3.5F, style::normal, State::attack}, {3.75F, 9, State::attack},
-                                                   {4, style::own, State::attack}, {10, 9, State::moveToPlayer}};
+    const std::tuple<float, int, State> bands[] = {{3.5F, style::normal, State::attack},
+                                                   {3.75F, 9, State::attack},
+                                                   {4, style::own, State::attack},
+                                                   {10, 9, State::moveToPlayer}};
     for (const auto& [gap, expectedStyle, expectedState] : bands) {
         Street street;
         EnemyBrain& thrower = street.putIdle("thrower", {gap, 0});
@@ -174,7 +183,8 @@ TEST(Thrower, BothThrowsFindAFighterOnEitherSideUnlessAHitSpoilsThem) {
             EnemyBrain& thrower = street.putIdle("thrower", {side, 0});
             street->random().script({aimed});
             thrower.myState = State::attack;
-            EXPECT_NEAR(street.timeUntil([&] { return street.fighterHealth() < 200; }), aimed == 0 ? 0.9F : 2.75F, 0.15F);
+            EXPECT_NEAR(street.timeUntil([&] { return street.fighterHealth() < 200; }), aimed == 0 ? 0.9F : 2.75F,
+                        0.15F);
         }
     }
     Street street;

@@ -16,7 +16,8 @@ void fight(Street& street, const Object& enemy) {
     const auto steer = [&](Action axis, float way, bool wanted) {
         wanted ? street.hold(0, axis, way) : street.letGo(0, axis, way);
     };
-    const bool facesIt = (street.body(0).child("AttackPos")->position().x > street.body(0)->position().x) == (gap.x > 0);
+    const bool facesIt =
+        (street.body(0).child("AttackPos")->position().x > street.body(0)->position().x) == (gap.x > 0);
     for (const float way : {-1.F, 1.F}) {
         steer(Action::Horizontal, way, gap.x * way > 0 && !(inReach && facesIt));
         steer(Action::Vertical, way, gap.y * way > 0.3F);
@@ -45,14 +46,16 @@ TEST_P(EveryKind, FallsToAFighterWhoWalksUpAndPunches) {
 
 INSTANTIATE_TEST_SUITE_P(Crew, EveryKind,
                          testing::Values("punk", "hoodlum", "derby", "bruiser", "stumbler", "thrower", "gym_rat",
-                                         "bouncer", "jetpack", "long_arm", "teleporter", "rugby", "chain_form", "minion"),
+                                         "bouncer", "jetpack", "long_arm", "teleporter", "rugby", "chain_form",
+                                         "minion"),
                          [](const auto& kind) { return kind.param; });
 
 TEST(Crowd, ClosesInFromBothSidesAndStaysOnTheGround) {
     Street street;
     std::vector<ObjectRef> crowd;
     for (const char* kind : {"punk", "derby", "hoodlum", "teleporter", "rugby"}) {
-        crowd.push_back(street.put(kind, {9 + static_cast<float>(crowd.size()), 1.5F - 0.7F * static_cast<float>(crowd.size())}));
+        crowd.push_back(
+            street.put(kind, {9 + static_cast<float>(crowd.size()), 1.5F - 0.7F * static_cast<float>(crowd.size())}));
     }
     bool wasHemmedIn = false;
     for (int frame = 0; frame < 60 * 20; ++frame) {

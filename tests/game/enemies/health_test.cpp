@@ -32,9 +32,11 @@ TEST(EnemyHealth, EachCallCostsAndShowsWhatTheKindSays) {
     for (const Case& some : cases) {
         SCOPED_TRACE(join(some.flags, " ", some.loss));
         Street street;
-        EnemyBrain& punk = street.putIdle("punk", {8, 0},
-                                          join("aiHealthManager: {InitialHealth: 200, KnockBackAttackDamage: 15, damTime: 0.25, "
-                                               "KnockbackTime: 1.2, GetupTime: 1.16, damNumber: [TakeDamage3], ", some.flags, "}"));
+        EnemyBrain& punk =
+            street.putIdle("punk", {8, 0},
+                           join("aiHealthManager: {InitialHealth: 200, KnockBackAttackDamage: 15, damTime: 0.25, "
+                                "KnockbackTime: 1.2, GetupTime: 1.16, damNumber: [TakeDamage3], ",
+                                some.flags, "}"));
         (healthOf(punk).*some.call)();
         healthOf(punk).BasicAttackDamage();
         EXPECT_EQ(200 - punk.health().CurrentHealth, some.loss) << "the second hit only flashes";
@@ -61,9 +63,10 @@ TEST(EnemyHealth, ABeatenEnemyDropsOnceAndComesBackReadyToFight) {
     for (const char* kind : {"punk", "jetpack"}) {
         SCOPED_TRACE(kind);
         Street street;
-        const ObjectRef enemy = street.put(kind, {5, 1}, "aiHealthManager: {CanDrop: true, MaxHealth: 80, bigpickup: enemies/body}");
+        const ObjectRef enemy =
+            street.put(kind, {5, 1}, "aiHealthManager: {CanDrop: true, MaxHealth: 80, bigpickup: enemies/body}");
         auto& health = *enemy.component<aiHealthManager>();
-        street.run(1.2F);
+        street.run(0.7F);
         health.CurrentHealth = 10;
         health.Invulnarable = false;
         health.BasicAttackDamage();

@@ -12,7 +12,8 @@ ObjectRef shoot(Street& street, Vec2 from, const std::string& fields) {
 }
 
 TEST(Projectile, MovesByItsModeAndOnlyAFallingOneStopsWhenItBreaks) {
-    const std::pair<int, Vec2> modes[] = {{0, {}}, {1, {0, 2}}, {2, {-2, 0}}, {3, {2, 0}}, {4, {0, -1}}, {5, {}}, {6, {}}, {9, {}}};
+    const std::pair<int, Vec2> modes[] = {{0, {}},      {1, {0, 2}}, {2, {-2, 0}}, {3, {2, 0}},
+                                          {4, {0, -1}}, {5, {}},     {6, {}},      {9, {}}};
     Street street;
     for (const auto& [mode, travel] : modes) {
         const ObjectRef shot = shoot(street, {10, 0}, join("TransformType: ", mode));
@@ -53,7 +54,8 @@ TEST(Projectile, HomesByTheFrameButNotDuringAPause) {
 TEST(TripWire, BringsInOneEnemyForTwoFighters) {
     Street street(2);
     street.body(1)->setPosition(Street::middle);
-    const ObjectRef wire = street.put("shots/bolt", {}, "bottlethrow: none\nrangespawn: {tospawn: enemies/thrower, spawnpoint: Shadow}");
+    const ObjectRef wire =
+        street.put("shots/bolt", {}, "bottlethrow: none\nrangespawn: {tospawn: enemies/thrower, spawnpoint: Shadow}");
     street.step(4);
     EXPECT_FALSE(wire);
     EXPECT_EQ(street->findAllByTag(tag::Range).size(), 1U);

@@ -17,13 +17,13 @@ TEST(Claims, EachRuleLeavesTheRightHolders) {
         std::string after;
     };
     const Case cases[] = {
-        {Claim::FreeSlot, 4, "--", "m-"},          {Claim::FreeSlot, 4, "f-", "fm"},
-        {Claim::FreeSlot, 4, "-m", "-m"},          {Claim::FreeSlot, 4, "af", "af"},
-        {Claim::FreeSlot, 0, "--", "--"},          {Claim::FreeSlotOrSecond, 0, "--", "-m"},
-        {Claim::TakeOver, 4, "f-", "m-"},          {Claim::TakeOver, 4, "a-", "am"},
-        {Claim::TakeOver, 4, "-m", "m-"},          {Claim::TakeOver, 0, "mm", "mm"},
-        {Claim::Outright, 4, "am", "mm"},          {Claim::OutrightOrSecond, 0, "af", "am"},
-        {Claim::OutrightKeepOne, 4, "am", "m-"},   {Claim::OutrightKeepOne, 4, "af", "mf"},
+        {Claim::FreeSlot, 4, "--", "m-"},           {Claim::FreeSlot, 4, "f-", "fm"},
+        {Claim::FreeSlot, 4, "-m", "-m"},           {Claim::FreeSlot, 4, "af", "af"},
+        {Claim::FreeSlot, 0, "--", "--"},           {Claim::FreeSlotOrSecond, 0, "--", "-m"},
+        {Claim::TakeOver, 4, "f-", "m-"},           {Claim::TakeOver, 4, "a-", "am"},
+        {Claim::TakeOver, 4, "-m", "m-"},           {Claim::TakeOver, 0, "mm", "mm"},
+        {Claim::Outright, 4, "am", "mm"},           {Claim::OutrightOrSecond, 0, "af", "am"},
+        {Claim::OutrightKeepOne, 4, "am", "m-"},    {Claim::OutrightKeepOne, 4, "af", "mf"},
         {Claim::OutrightEmptyOther, 4, "af", "m-"}, {Claim::OutrightFarther, 4, "af", "am"},
     };
     Street street;
@@ -93,7 +93,8 @@ TEST(Movement, DrawsANewRingOnlyAfterStandingAndNeverInTheDashRing) {
     };
     Street street;
     EnemyMovement& legs = street.putIdle("punk", {9, 0}).movement();
-    for (const Case& some : {Case{0, 1, 0}, {0, 2, 1}, {0, 3, 3}, {1, 2, 2}, {2, 0, 2}, {2, 1, 0}, {2, 2, 1}, {3, 1, 3}}) {
+    for (const Case& some :
+         {Case{0, 1, 0}, {0, 2, 1}, {0, 3, 3}, {1, 2, 2}, {2, 0, 2}, {2, 1, 0}, {2, 2, 1}, {3, 1, 3}}) {
         legs.DescideNo = some.from;
         legs.HasChangedDecition = false;
         legs.DecideCounterInSwitch = 0;

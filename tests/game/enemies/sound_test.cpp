@@ -36,7 +36,8 @@ TEST(EnemySounds, AnAlertMayBeTheRemarkOfAFighterOfThisGame) {
 
 TEST(EnemySounds, AGroupOfOneClipOrNoneDoesNotHang) {
     Street street;
-    auto& voice = *street.put("body", {5, 0}, "aiAudiocontroller: {hitClips: [], koClips: [voices/punk/ko_1]}").component<aiAudiocontroller>();
+    auto& voice = *street.put("body", {5, 0}, "aiAudiocontroller: {hitClips: [], koClips: [voices/punk/ko_1]}")
+                       .component<aiAudiocontroller>();
     const auto& source = street.get<AudioSource>("AiAudioManager");
     voice.Hitsound();
     EXPECT_FALSE(source.isPlaying());
