@@ -60,6 +60,14 @@ inline constexpr Name DamageFly = "DamageFly";
 inline constexpr Name Idle1 = "Idle1";
 inline constexpr Name PowerUp = "PowerUp";
 
+// Specials, items and props.
+inline constexpr Name Summon = "Summon";
+inline constexpr Name Explode = "Explode";
+inline constexpr Name Loop = "Loop";
+inline constexpr Name Pickup = "Pickup";
+inline constexpr Name Hit = "Hit";
+inline constexpr Name Destroy = "Destroy";
+
 // Hit words and projectiles.
 inline constexpr Name pop1 = "pop1";
 inline constexpr Name pop2 = "pop2";

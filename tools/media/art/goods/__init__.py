@@ -1,0 +1,1 @@
+"""What fighters break, pick up and summon."""
