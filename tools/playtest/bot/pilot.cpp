@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "game/names.h"
 #include "game/tags.h"
+#include "playtest/bot/footwork.h"
 
 namespace playtest {
 namespace {
@@ -30,7 +31,7 @@ Pilot::Pilot(World& world, int player, std::uint64_t seed)
 void Pilot::act(const Survey& survey, ObjectRef partnersFoe) {
     partnersFoe_ = partnersFoe;
     fighter_ = world_.findByTag(tag_);
-    if (!fighter_) return;
+    if (!fighter_ || Footwork(world_, hands_, *fighter_).keepSafe()) return;
     if (!fight(survey) && !breakProps(survey)) moveOn(survey);
 }
 
@@ -100,6 +101,7 @@ void Pilot::strike() {
 }
 
 void Pilot::walkTo(Vec2 goal) {
+    if (Footwork(world_, hands_, *fighter_).leapGap(goal.x)) return;
     const Vec2 way = goal - position();
     hands_.steer({sign(way.x, closeEnough), sign(way.y, closeEnough)});
 }

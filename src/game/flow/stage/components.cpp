@@ -3,10 +3,12 @@
 #include "engine/core/registry.h"
 #include "game/flow/stage/clear_watchers.h"
 #include "game/flow/stage/gate.h"
+#include "game/flow/stage/hazards/gap_ledges.h"
 #include "game/flow/stage/hazards/idle_taxi.h"
 #include "game/flow/stage/hazards/jump_gap.h"
 #include "game/flow/stage/hazards/shark.h"
 #include "game/flow/stage/hazards/traffic.h"
+#include "game/flow/stage/hazards/warning_sign.h"
 #include "game/flow/stage/sections/boss_waves.h"
 #include "game/flow/stage/sections/edge_spawner.h"
 #include "game/flow/stage/sections/section_spawners.h"
@@ -28,6 +30,7 @@ void registerStage(engine::Registry& registry) {
 
     registry.add<Gary>("Gary").add<GaryActivator>("GaryActivator").add<moveTaxi>("moveTaxi");
     registry.add<taxiScript>("taxiScript").add<jumpObsticle>("jumpObsticle").add<ShawkAttack>("ShawkAttack");
+    registry.add<GapLedges>("GapLedges").add<WarningSign>("WarningSign");
 }
 
 }  // namespace game

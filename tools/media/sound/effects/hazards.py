@@ -92,3 +92,20 @@ def shark_bite(take):
     teeth = take.scatter(7, 0.08, lambda pitch: take.wood(pitch, 0.05), 700, 1700)
     return take.room(mix(0.6 * snarl, after(0.2, drive(mix(1.5 * teeth, take.thump(0.25, 260, 60)), 3)),
                          after(0.24, 0.3 * splash(take))))
+
+
+@effect(-15)
+def cart_pass(take):
+    joints = take.repeat(12, 0.13, lambda: take.metal(take.rng.uniform(260, 340), 0.14))
+    return shape(mix(joints, 0.7 * take.hiss(1.6, 60, 500)), (0, 0.2, 0.6, 1, 0.6, 0.2, 0))
+
+
+@effect(-17)
+def trolley_pass(take):
+    bottles = take.repeat(24, 0.065, lambda: take.glass(take.rng.uniform(1800, 3400)))
+    return shape(mix(bottles, 0.4 * flutter(take.hiss(1.6, 150, 900), 17, 0.7)), (0, 0.2, 0.6, 1, 0.6, 0.2, 0))
+
+
+@effect(-14)
+def warning_bell(take):
+    return take.room(take.repeat(4, 0.17, lambda: take.ring(0.5, take.choose(1320, 1480), (1, 2.7, 4.1))))

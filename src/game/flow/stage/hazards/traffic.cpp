@@ -35,6 +35,8 @@ void taxiScript::onStart() {
 
 void taxiScript::taxiGo() {
     if (random().integer(0, 3) == 1) return;
+    // The calls go on in a hidden lane, which can send nothing and so must not hoot.
+    if (!object().isActive()) return;
     start(sendTaxi());
     if (const auto sounds = sibling<aiAudiocontroller>()) sounds->Hitsound();
 }

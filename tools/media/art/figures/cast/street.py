@@ -2,7 +2,7 @@
 
 from .. import garments, hair, headwear, props
 from ..body import Arms, Body, Build, Face, Legs
-from ..drawing import IRON, LEATHER, STEEL, WHITE
+from ..drawing import GOLD, INK, IRON, LEATHER, STEEL, WHITE
 from .skins import BROWN, DEEP, FAIR, OLIVE, PALE, TAN
 
 BODIES = {
@@ -27,6 +27,20 @@ BODIES = {
         arms=Arms("rolled", "#33406e", glove=LEATHER, fingerless=True),
         extras=[props.skirt("#c22f5e", "#2a2238", 20, 18)],
         legs=Legs("#2a2238", "shorts", knee="#33406e", sock=WHITE, shoe="boot", shoe_colour="#8a3fb0")),
+    "guard": Body(
+        TAN, build=Build(size=1.02, chest=36, waist=23, neck=12, head=0.94, arm_girth=1.12, hand=1.1),
+        face=Face("lantern", "straight", moustache=hair.handlebar("#2b1a2e")),
+        head=[hair.shaved("#2b1a2e"), headwear.shades(), headwear.peaked_cap("#8f2440", INK)],
+        trunk=[garments.double_breasted("#8f2440", GOLD), garments.badge(), garments.belt()],
+        arms=Arms("long", "#8f2440", glove=WHITE, shoulder=props.shoulder_pad(GOLD)),
+        legs=Legs("#2f2a48", stripe=GOLD, shoe="boot", shoe_colour="#2a2238")),
+    "agent": Body(
+        BROWN, build=Build(chest=26, waist=16, bust=5, trunk=0.92, neck=7, arm_girth=0.8, hand=0.88, leg_length=1.06,
+                           leg_girth=0.86),
+        face=Face("fine", "small", "lashes", lips="#c9304a"), head=[hair.bob("#ece6f4"), headwear.earpiece()],
+        trunk=[garments.shirt(INK), garments.suit(GOLD), garments.scarf("#8f2440")],
+        arms=Arms("long", GOLD, cuff=WHITE), extras=props.coat_tails(GOLD, 26, 18),
+        legs=Legs("#2f2a48", "tight", shoe="dress", shoe_colour="#c9304a")),
     "bruiser": Body(
         FAIR, build=Build(size=1.1, chest=42, waist=32, belly=20, trunk=1.1, neck=15, stoop=8, head=0.9, arm_girth=1.36,
                           hand=1.3, leg_length=0.82, leg_girth=1.25, foot=1.1),
