@@ -37,8 +37,9 @@ bool GapLedges::crewIsNear() const {
     const auto isNear = [&](engine::ObjectRef enemy) {
         return std::abs(enemy->position().x - object().position().x) < crewReach;
     };
-    return std::ranges::any_of(std::array{tag::Enemy, tag::Range, tag::Vosktoid},
-                               [&](engine::Name kind) { return std::ranges::any_of(world().findAllByTag(kind), isNear); });
+    return std::ranges::any_of(std::array{tag::Enemy, tag::Range, tag::Vosktoid}, [&](engine::Name kind) {
+        return std::ranges::any_of(world().findAllByTag(kind), isNear);
+    });
 }
 
 void GapLedges::layBoards(const jumpObsticle& gap) {
