@@ -3,6 +3,7 @@
 #include "game/fighters/fighter.h"
 #include "game/flow/state/game_over_screen.h"
 #include "game/tags.h"
+#include "playtest/bot/quiz_player.h"
 #include "playtest/bot/survey.h"
 
 namespace playtest {
@@ -38,11 +39,13 @@ void Tally::countDamage(const engine::World& world) {
     }
 }
 
-/// Progress is ground gained or a change in the foes' health.
+/// Progress is ground gained, a change in the foes' health or an answer in a quiz.
 bool Tally::seesProgress(const engine::World& world) {
     int foeHealth = 0;
     for (const Survey::Target& foe : Survey(world).foes) foeHealth += foe.health;
     bool progress = std::exchange(foeHealth_, foeHealth) != foeHealth;
+    const int quizSteps = quizProgress(world);
+    if (std::exchange(quizSteps_, quizSteps) < quizSteps) progress = true;
     for (const engine::Name tag : fighterTags) {
         if (const engine::ObjectRef fighter = world.findByTag(tag); fighter && fighter->position().x > farthest_ + 1) {
             farthest_ = fighter->position().x;

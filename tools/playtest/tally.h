@@ -30,6 +30,7 @@ private:
     bool gameWasOver_ = false;
     bool lastLoadWasRetry_ = false;
     int foeHealth_ = 0;
+    int quizSteps_ = 0;
     float farthest_ = 0;
     double idleSeconds_ = 0;
 };

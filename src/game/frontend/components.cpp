@@ -10,6 +10,10 @@
 #include "game/frontend/music/scene_music.h"
 #include "game/frontend/music/small_sounds.h"
 #include "game/frontend/pause/pause_button.h"
+#include "game/frontend/quiz/conversation.h"
+#include "game/frontend/quiz/dialog_manager.h"
+#include "game/frontend/quiz/dialogue_quiz.h"
+#include "game/frontend/quiz/smash_dressing.h"
 #include "game/frontend/settings/settings_panels.h"
 #include "game/frontend/shown_for_players.h"
 #include "game/frontend/ui_sprite_animation.h"
@@ -37,6 +41,11 @@ void registerFrontend(engine::Registry& registry) {
     registry.add<load>("load").add<SkipProgress>("SkipProgress").add<VideoStart>("VideoStart");
     registry.add<playvid>("playvid").add<videoaudio>("videoaudio").add<videocameracheck>("videocameracheck");
     registry.add<AssetBundleLoad>("AssetBundleLoad");
+
+    registry.add<TimelinePOPO>("TimelinePOPO").add<TimelineShawk>("TimelineShawk");
+    registry.add<ButtonSmash>("ButtonSmash").add<DialogManager>("DialogManager");
+    registry.add<SelectorLook>("SelectorLook").add<LiftBlack>("LiftBlack");
+    registry.add<Conversation>("Conversation").add<Prompt>("Prompt").add<SpeechBubble>("SpeechBubble");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "game/flow/state/game_manager.h"
+#include "playtest/bot/quiz_player.h"
 
 namespace playtest {
 
@@ -20,6 +21,8 @@ void Bot::act() {
         pilots_.front().act(survey, {});
         if (pilots_.size() > 1) pilots_.back().act(survey, pilots_.front().foe());
         if (mode && mode->isVideo) pilots_[0].hands().hold(Key::Space);
+        if (const Name answer = nextQuizAnswer(world_); !answer.empty()) click(answer);
+        playSmashQuiz(world_, pilots_[0].hands());
     }
     for (Pilot& pilot : pilots_) pilot.hands().apply();
 }

@@ -1,0 +1,1 @@
+"""Turns the scripts of the quizzes into voice clips, timelines and templates, and films their reaction videos."""
