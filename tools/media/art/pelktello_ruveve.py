@@ -46,6 +46,13 @@ def shockwave():
     save("bosses/pelktello/shockwave", (-170, -62, 340, 124), polygon(star(16, 166, 118, 0.33), SPARK, opacity=0.4) + rim)
 
 
+def danger():
+    """The reach of the rocket slam, which is as deep as it is wide."""
+    red = "#ff4030"
+    save("bosses/pelktello/danger", (-172, -156, 344, 312), ellipse(0, 0, 166, 150, red, opacity=0.16)
+         + ellipse(0, 0, 166, 150, "none", stroke=red, stroke_width=6, opacity=0.75, stroke_dasharray="30 16"))
+
+
 def blast():
     flames = (("#e5452f", 128, 84, 5), ("#ff9a30", 98, 60, 0), ("#fff3b0", 58, 34, 0))
     bolts = "".join(group(polygon(ring_of(6, 10, 10), STEEL, 3) + circle(0, 0, 4, INK), x=x, y=y)
@@ -88,6 +95,6 @@ def chair():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (blade, wreck, shockwave, blast, shadow, smoke, confetti, chair):
+    for draw in (blade, wreck, shockwave, danger, blast, shadow, smoke, confetti, chair):
         if not names or draw.__name__ in names:
             draw()
