@@ -67,11 +67,12 @@ def shadow():
 
 def smoke():
     """A white cloud, for tinting, big enough to change clothes in."""
-    puffs = [(x, y, 54 + 7 * (index % 3)) for index, (x, y) in enumerate(ring_of(9, 84, 92))] + [(0, 0, 90)]
+    rim = [(x, y, 42 + 11 * (index % 3)) for index, (x, y) in enumerate(ring_of(9, 92, 102))]
+    puffs = [(0, 0, 90), *sorted(rim, key=lambda puff: puff[1]), (-28, -26, 54), (34, 4, 50), (-16, 44, 46)]
     outline = "".join(circle(x, y, radius + 5, INK) for x, y, radius in puffs)
-    below = "".join(circle(x, y, radius, "#c9c0dc") for x, y, radius in puffs)
-    above = "".join(circle(x - 6, y - 9, radius - 12, "#ffffff") for x, y, radius in puffs)
-    save("bosses/ruveve/smoke", (-164, -172, 328, 344), outline + below + above)
+    billows = "".join(circle(x, y, radius, "#b9aed2") + circle(x - 4, y - 6, radius - 8, "#ffffff")
+                      for x, y, radius in puffs)
+    save("bosses/ruveve/smoke", (-164, -172, 328, 344), outline + billows)
 
 
 def confetti():
