@@ -54,7 +54,7 @@ void EnemyManager::pace(const MeleeBrain& first, const MeleeBrain& second) {
 void EnemyManager::giveOrders(Seat nearer, Seat farther) {
     const State state = brainIn(nearer)->myState;
     if (state == State::Hit) {
-        start(swap(nearer, farther));
+        start(nearer == &EnemyManager::Enemy1 ? enemy1Hit() : enemy2hit());
         if (!std::exchange(HasEnteredHit, true)) start(EnterOtherState());
     } else if (CanEnterOtherState && state == State::attack) {
         brainIn(farther)->movement().DescideNo = ring::far;

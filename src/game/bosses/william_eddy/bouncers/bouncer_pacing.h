@@ -43,6 +43,8 @@ private:
     engine::Routine swap(Seat hurt, Seat relief);
     engine::Routine MoveEnemy1() { return sendBack(&EnemyManager::Enemy1); }
     engine::Routine MoveEnemy2() { return sendBack(&EnemyManager::Enemy2); }
+    engine::Routine enemy1Hit() { return swap(&EnemyManager::Enemy1, &EnemyManager::Enemy2); }
+    engine::Routine enemy2hit() { return swap(&EnemyManager::Enemy2, &EnemyManager::Enemy1); }
     engine::Routine EnterOtherState();
     engine::Routine StartInvulnerable();
 };

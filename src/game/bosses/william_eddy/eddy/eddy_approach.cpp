@@ -64,8 +64,7 @@ void BossEddyAIStateManager::considerThrow() {
         log("Face the plkayer Damit!");
         HasPlayedBeam = false;
         StopWalkRoutine();
-        const bool isOnTheLeft = movement()._XDistFromPlayer < 0;
-        (isOnTheLeft ? ProjectileLeft : ProjectileRight) = start(throwAtFighter(isOnTheLeft));
+        movement()._XDistFromPlayer < 0 ? StartShootLeft() : StartShootRight();
     }
     movement().DescideNo = ring::middle;
     HasMovedToPlayer = false;

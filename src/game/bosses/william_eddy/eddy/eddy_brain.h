@@ -60,6 +60,11 @@ private:
 
     void considerThrow();
     engine::Routine throwAtFighter(bool toTheRight);
+    // Named for the side of the fighter on which he stands.
+    engine::Routine TargetshootLeft() { return throwAtFighter(true); }
+    engine::Routine TargetshootRight() { return throwAtFighter(false); }
+    void StartShootLeft() { ProjectileLeft = start(TargetshootLeft()); }
+    void StartShootRight() { ProjectileRight = start(TargetshootRight()); }
 
     void takeTurn(int firstSwing, bool isOnHisFeet);
     void beginMove(int number);
@@ -70,7 +75,6 @@ private:
     engine::Routine MoveToPoint3();
 
     engine::ObjectRef firepoint;
-    /// The throws that he makes from the fighter's left and right.
     engine::RoutineHandle ProjectileLeft;
     engine::RoutineHandle ProjectileRight;
 };
