@@ -115,7 +115,7 @@ TEST_F(William, SwingsOnThroughHitsAndSurvivesLosingHisTarget) {
 }
 
 TEST_F(William, GetsUpWithTwentyButNotFromAKillingKnockDown) {
-    begin(1, ", WiliamaiHealthManager: {pickup: effects/word}");
+    begin();
     skipSummons();
     health().CurrentHealth = 25;
     health().KnockBackAttack();

@@ -14,6 +14,7 @@ void LieutenantHealth::listFields(Fields& fields) {
 void LieutenantHealth::listNeeds(Needs& needs) {
     EnemyHealth::listNeeds(needs);
     needs.child(named::PO).that(!damNumber.empty(), "a hurt pose in damNumber");
+    needs.filled(static_cast<bool>(pickup), "pickup");
 }
 
 void LieutenantHealth::loseHealth() {
