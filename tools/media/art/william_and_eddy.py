@@ -30,8 +30,8 @@ def beam():
 
 
 def flare():
-    spokes = "".join(group(polygon([(0, -4), (86, -12), (86, 12), (0, 4)], colour, opacity=0.85), rotate=index * 360 / 7)
-                     for index, colour in enumerate(DISCO))
+    spokes = "".join(group(polygon([(0, -4), (86, -12), (86, 12), (0, 4)], colour, opacity=0.85),
+                           rotate=index * 360 / 7) for index, colour in enumerate(DISCO))
     save("bosses/william/flare", (-92, -92, 184, 184), spokes + glow("#ffffff", 62, 62) + twinkle(0, 0, 58))
 
 
@@ -46,8 +46,8 @@ def lane():
 
 def cloud(colour):
     """A puff of smoke that hides a figure standing on the pivot."""
-    billows = [(118 * math.cos(step * 0.7) * (0.8 + step % 2 * 0.2), -140 + 112 * math.sin(step * 0.7), 40 + step % 3 * 9)
-               for step in range(9)]
+    billows = [(118 * math.cos(step * 0.7) * (0.8 + step % 2 * 0.2), -140 + 112 * math.sin(step * 0.7),
+                40 + step % 3 * 9) for step in range(9)]
     wisps = "".join(circle(178 * math.cos(step * 1.05), -140 + 168 * math.sin(step * 1.05), 9 + step % 2 * 6, colour, 3)
                     for step in range(6))
     outline = "".join(circle(x, y, radius, INK, 8) for x, y, radius in billows)
@@ -74,7 +74,8 @@ def cover():
     box = (-66, -124, 220, 132)
     save("bosses/eddy/cover", box, disc(0))
     for frame in (1, 2, 3):
-        trail = line(f"M80-92h{30 + frame * 9}M86-60h{66 - frame * 8}M80-30h{24 + frame * 12}", "#ffffff", 5, opacity=0.8)
+        trail = line(f"M80-92h{30 + frame * 9}M86-60h{66 - frame * 8}M80-30h{24 + frame * 12}",
+                     "#ffffff", 5, opacity=0.8)
         sparks = "".join(line(f"M{22 + step * 14} {-2 - step * frame}l{20 + step * 4} {-7 - step * 4}", "#ffd34a", 4)
                          for step in range(3))
         save(f"bosses/eddy/cover_{frame}", box, trail + sparks + disc(-20 * frame))
