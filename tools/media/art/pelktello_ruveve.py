@@ -38,12 +38,14 @@ def wreck():
              + line("M-44-108L-36-90L-50-76M24-108L14-94L30-84", INK, 3))
     parts = (circle(28, -24, 23, "#2c2438", 4) + circle(28, -24, 10, STEEL, 3) + circle(-40, -62, 12, "#fff3b0", 4)
              + rect(-56, -18, 46, 13, STEEL, 3, radius=5))
-    save("bosses/pelktello/wreck", (-74, -136, 160, 148), top + side + rect(-66, -108, 128, 112, paint, 5) + folds + parts)
+    front = rect(-66, -108, 128, 112, paint, 5)
+    save("bosses/pelktello/wreck", (-74, -136, 160, 148), top + side + front + folds + parts)
 
 
 def shockwave():
     rim = ellipse(0, 0, 150, 46, "none", stroke="#fff3d0", stroke_width=9)
-    save("bosses/pelktello/shockwave", (-170, -62, 340, 124), polygon(star(16, 166, 118, 0.33), SPARK, opacity=0.4) + rim)
+    save("bosses/pelktello/shockwave", (-170, -62, 340, 124),
+         polygon(star(16, 166, 118, 0.33), SPARK, opacity=0.4) + rim)
 
 
 def danger():
