@@ -16,6 +16,8 @@ Survey::Survey(const World& world) {
         firstX = rig.confiner->bounds().min.x + 1;
         lastX = rig.confiner->bounds().max.x - 1;
     });
+    if (const auto wall = world.findByName("Left Wall").component<Collider>()) firstX = wall->bounds().max.x + 0.5F;
+    if (const auto wall = world.findByName("Right Wall").component<Collider>()) lastX = wall->bounds().min.x - 0.5F;
     world.each<game::Gate>([&](const game::Gate& exit) { gate = exit.object().position(); });
     world.each<game::StageSpawner>([&](const game::StageSpawner& /*spawner*/) { wavesRunning = true; });
     // By their colliders, since a target's own component may be switched off.
