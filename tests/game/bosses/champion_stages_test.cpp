@@ -26,7 +26,8 @@ void PrintTo(const ChampionStage& stage, std::ostream* out) { *out << stage.boss
 class Champions : public testing::TestWithParam<ChampionStage> {
 protected:
     static bool botWins(const playtest::GameOptions& game, const std::function<void(World&)>& afterFrame) {
-        return playtest::runScene({.game = game, .scene = GetParam().scene, .bot = true, .afterFrame = afterFrame}).ok();
+        return playtest::runScene({.game = game, .scene = GetParam().scene, .bot = true, .afterFrame = afterFrame})
+            .ok();
     }
 };
 

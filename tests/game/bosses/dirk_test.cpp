@@ -18,7 +18,9 @@ std::string dirk(const std::string& name, float x, const std::string& flags = ""
 const std::string chargePoints = R"({tag: charge, at: [-4, -2.7]}, {tag: charge, at: [-4, -2.7]},
                                     {tag: charge, at: [20, -2.7]}, {tag: charge, at: [20, -2.7]})";
 
-std::string alone(float x, const std::string& flags = "") { return join("[", dirk("Dirk", x, flags), ", ", chargePoints, "]"); }
+std::string alone(float x, const std::string& flags = "") {
+    return join("[", dirk("Dirk", x, flags), ", ", chargePoints, "]");
+}
 
 std::string pair() {
     return join("[", dirk("Near", 5.7F), ", ", dirk("Far", 2.1F), ", ", chargePoints, R"(,
@@ -105,10 +107,8 @@ TEST(Dirk, BorrowsTheMovesOfOtherKindsByTheirFlags) {
         bool isHit;
         engine::Name pose;
     } cases[] = {
-        {", FlyMode: true", false, pose::Slash2},
-        {", IsRodorv: true, attackStyle: 3", false, pose::Slash7},
-        {", IsRodorv: true", false, pose::Slash4},
-        {", GymDorv: true, isDirk: false", false, pose::Charge},
+        {", FlyMode: true", false, pose::Slash2},  {", IsRodorv: true, attackStyle: 3", false, pose::Slash7},
+        {", IsRodorv: true", false, pose::Slash4}, {", GymDorv: true, isDirk: false", false, pose::Charge},
         {", isKim: true", true, pose::GetUp},
     };
     for (const auto& [flags, isHit, shown] : cases) {

@@ -57,6 +57,17 @@ TEST(Kim, TeleportsInPlaceOfAKnockDownAndSkipsAMissingSpawnPoint) {
     }
 }
 
+TEST(Kim, BeatenInHerTranceSheLeavesHerDropWhereSheFell) {
+    ChampionBout bout(duel("kim2: true"));
+    bout.brain("Kim").myState = State::moveToPlayer;
+    ASSERT_TRUE(bout.waitForClip("Kim", "fade_away", 8));
+    bout.beat("Kim");
+    ASSERT_TRUE(bout.runUntil([&] { return !bout.find("Kim"); }, 2.5F));
+    const engine::ObjectRef life = bout->findByName(engine::Name(join(bout->resource("1Up")->name(), "(Clone)")));
+    ASSERT_TRUE(life);
+    EXPECT_NEAR(life->position().x, 5.7, 0.2);
+}
+
 TEST(Kim, ComesBackFromHerStrikeWhenTheFightersAreGone) {
     for (const float goneAfter : {0.F, 1.F}) {
         ChampionBout bout(duel());
@@ -137,6 +148,18 @@ TEST(KimFight, TheDuelWatcherWaitsForTheFirstKimAlone) {
     EXPECT_FALSE(bout.find("Gate").isActive());
     bout.run(0.3F);
     EXPECT_TRUE(bout.find("Gate").isActive());
+}
+
+TEST(KimFight, TheStreetWatchersNoteAHitAndLetALeaverAttack) {
+    ChampionBout bout(R"([{name: Punk, extends: enemies/punk, at: [30, -3], AIStateManager: {myState: idle}},
+        {name: Area, at: [30, -3], layer: Checker, Collider: {radius: 1, trigger: true}, KimAIChecks: {},
+         KimSpawn: {Kim: Punk}}])");
+    EXPECT_FALSE(bout.get<KimSpawn>("Area").HasPlayed);
+    bout.hit("Punk");
+    bout.find("Punk")->setPosition({40, -3});
+    bout.run(0.1F);
+    EXPECT_TRUE(bout.get<KimSpawn>("Area").HasPlayed);
+    EXPECT_TRUE(bout.brain("Punk").shouldAttack) << "although it is still flinching";
 }
 
 }  // namespace

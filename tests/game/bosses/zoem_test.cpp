@@ -61,7 +61,8 @@ TEST(Zoem, BlocksAfterThreeBasicHitsAndComesBackWithACombo) {
     bout.hit("Zoem", 3);
     ASSERT_TRUE(bout.waitForClip("Zoem", "block", 0.2F));
     EXPECT_TRUE(bout.waitForClip("Zoem", "roundabout", 12));
-    EXPECT_TRUE(bout.runUntil([&] { return bout.movement("Zoem").canMove && !bout.health("Zoem").Invulnarable; }, 1.5F));
+    EXPECT_TRUE(
+        bout.runUntil([&] { return bout.movement("Zoem").canMove && !bout.health("Zoem").Invulnarable; }, 1.5F));
 }
 
 TEST(Zoem, GetsUpWithTwentyUnlessTheFallItselfBeatsHim) {

@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/tags.h"
 #include "playtest/bot/footwork.h"
+#include "playtest/bot/sidestep.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +33,7 @@ void Pilot::act(const Survey& survey, ObjectRef partnersFoe) {
     partnersFoe_ = partnersFoe;
     fighter_ = world_.findByTag(tag_);
     if (!fighter_ || Footwork(world_, hands_, *fighter_).keepSafe()) return;
+    if (sidestepCharge(world_, hands_, *fighter_)) return;
     if (!fight(survey) && !breakProps(survey)) moveOn(survey);
 }
 

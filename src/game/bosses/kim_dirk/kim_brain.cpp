@@ -26,7 +26,9 @@ void KimAIStateManager::listNeeds(Needs& needs) {
 }
 
 void KimAIStateManager::onStart() {
+    const ObjectRef authored = ShootPos;  // She keeps it even in `FlyMode`.
     ShootingBrain::onStart();
+    ShootPos = authored;
     HasPlayed = false;
 }
 
@@ -78,6 +80,7 @@ void KimAIStateManager::reactToHit() {
 Routine KimAIStateManager::Respawn() {
     vanish();
     co_await holdPose(pose::Slash6, 1.6F);
+    if (health().CurrentHealth <= 0) co_return;  // A beaten clone stays where she fell.
     teleportTo(entry(KimSpawnpoint, random().integer(0, spawnPoints)));
     co_await holdPose(pose::Respawn, 0.6F);
     co_await seconds(0.1F);
