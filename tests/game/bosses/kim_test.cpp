@@ -16,32 +16,32 @@ std::string kim(const std::string& name, const std::string& health, const std::s
 }
 
 std::string duel(const std::string& health = "InitialHealth: 200") {
-    return join("[{name: Spot, at: [12, -2]}, ", kim("Kim", health), "]");
+    return join("[{name: Spot, at: [12, -2]}, ", kim("First", health), "]");
 }
 
 std::string threeKims(int firstHealth) {
     const std::string clone = "InitialHealth: 50, CurrentHealth: 50";
-    return join("[{name: Spot}, ", kim("Kim", join("InitialHealth: ", firstHealth)), ", ",
+    return join("[{name: Spot}, ", kim("First", join("InitialHealth: ", firstHealth)), ", ",
                 kim("Second", clone, ", active: false"), ", ", kim("Third", clone, ", active: false"), R"(,
         {name: Bar, Slider: {max: 500}}, {name: Gate, Gate: {scenenumber: 0}},
-        {name: Fight, KimManager: {Kim1: Kim, Kim2: Second, Kim3: Third},
+        {name: Fight, KimManager: {Kim1: First, Kim2: Second, Kim3: Third},
          KIMUI: {BossValue: Fight, BossHp: Bar, vic: Victory Banner, GateTonext: Gate}}])");
 }
 
 TEST(Kim, HerThirdHitBringsAStrikeThatOnlyWalkingAwayEscapes) {
     for (const std::optional<Action> answer : {std::optional<Action>(), {Action::Block}, {Action::Horizontal}}) {
         ChampionBout bout(duel());
-        bout.hit("Kim", 3);
+        bout.hit("First", 3);
         if (answer) bout.hold(0, *answer);
         ASSERT_TRUE(bout.runUntil([&] { return bool(bout->findByName("Kim Marker(Clone)")); }, 1));
-        bout.health("Kim").BasicAttackDamage();
-        EXPECT_EQ(bout.health("Kim").CurrentHealth, 170) << "out of reach while the marker runs";
+        bout.health("First").BasicAttackDamage();
+        EXPECT_EQ(bout.health("First").CurrentHealth, 170) << "out of reach while the marker runs";
 
-        ASSERT_TRUE(bout.waitForClip("Kim", "meteor", 2));
+        ASSERT_TRUE(bout.waitForClip("First", "meteor", 2));
         bout.run(0.8F);
         EXPECT_EQ(bout.fighterHealth(), answer == Action::Horizontal ? 200 : 190);
-        EXPECT_EQ(bout.brain("Kim").noOfHits, 0);
-        EXPECT_FALSE(bout.health("Kim").Invulnarable);
+        EXPECT_EQ(bout.brain("First").noOfHits, 0);
+        EXPECT_FALSE(bout.health("First").Invulnarable);
         EXPECT_FALSE(bout->findByName("Kim Marker(Clone)"));
     }
 }
@@ -49,20 +49,20 @@ TEST(Kim, HerThirdHitBringsAStrikeThatOnlyWalkingAwayEscapes) {
 TEST(Kim, TeleportsInPlaceOfAKnockDownAndSkipsAMissingSpawnPoint) {
     for (const bool hasPoints : {true, false}) {
         ChampionBout bout(duel());
-        if (!hasPoints) bout.get<KimAIStateManager>("Kim").KimSpawnpoint.clear();
-        bout.brain("Kim").myState = State::moveToPlayer;
-        ASSERT_TRUE(bout.waitForClip("Kim", "appear", 8));
+        if (!hasPoints) bout.get<KimAIStateManager>("First").KimSpawnpoint.clear();
+        bout.brain("First").myState = State::moveToPlayer;
+        ASSERT_TRUE(bout.waitForClip("First", "appear", 8));
         EXPECT_EQ(bout.fighterHealth(), 185) << "three swings came first";
-        EXPECT_FLOAT_EQ(bout.find("Kim")->position().x, hasPoints ? 12 : 5.7F - 3 * bout.frameTime);
+        EXPECT_FLOAT_EQ(bout.find("First")->position().x, hasPoints ? 12 : 5.7F - 3 * bout.frameTime);
     }
 }
 
 TEST(Kim, BeatenInHerTranceSheLeavesHerDropWhereSheFell) {
     ChampionBout bout(duel("kim2: true"));
-    bout.brain("Kim").myState = State::moveToPlayer;
-    ASSERT_TRUE(bout.waitForClip("Kim", "fade_away", 8));
-    bout.beat("Kim");
-    ASSERT_TRUE(bout.runUntil([&] { return !bout.find("Kim"); }, 2.5F));
+    bout.brain("First").myState = State::moveToPlayer;
+    ASSERT_TRUE(bout.waitForClip("First", "fade_away", 8));
+    bout.beat("First");
+    ASSERT_TRUE(bout.runUntil([&] { return !bout.find("First"); }, 2.5F));
     const engine::ObjectRef life = bout->findByName(engine::Name(join(bout->resource("1Up")->name(), "(Clone)")));
     ASSERT_TRUE(life);
     EXPECT_NEAR(life->position().x, 5.7, 0.2);
@@ -71,15 +71,15 @@ TEST(Kim, BeatenInHerTranceSheLeavesHerDropWhereSheFell) {
 TEST(Kim, ComesBackFromHerStrikeWhenTheFightersAreGone) {
     for (const float goneAfter : {0.F, 1.F}) {
         ChampionBout bout(duel());
-        bout.hit("Kim", 3);
+        bout.hit("First", 3);
         bout.run(goneAfter);
         bout.body(0).remove();
         bout.run(4);
-        EXPECT_FALSE(bout.get<KimAIStateManager>("Kim").HasPlayed);
-        EXPECT_EQ(bout.brain("Kim").myState, State::moveToPlayer);
-        const engine::Vec2 place = bout.find("Kim")->position();
+        EXPECT_FALSE(bout.get<KimAIStateManager>("First").HasPlayed);
+        EXPECT_EQ(bout.brain("First").myState, State::moveToPlayer);
+        const engine::Vec2 place = bout.find("First")->position();
         bout.run(3);
-        EXPECT_EQ(bout.find("Kim")->position(), place);
+        EXPECT_EQ(bout.find("First")->position(), place);
     }
 }
 
@@ -100,7 +100,7 @@ TEST(Kim, TakesTheHeavyCallsAsHerFlagsSay) {
     for (const auto& [flags, isSpecial, healthLeft, shown] : cases) {
         SCOPED_TRACE(join(flags, isSpecial));
         ChampionBout bout(duel("InitialHealth: 200" + flags));
-        auto& health = bout.get<KimaiHealthManager>("Kim");
+        auto& health = bout.get<KimaiHealthManager>("First");
         isSpecial ? health.SpecialAttack() : health.KnockBackAttack();
         EXPECT_EQ(health.CurrentHealth, healthLeft);
         EXPECT_TRUE(health.hasPose(shown));
@@ -112,11 +112,11 @@ TEST(KimFight, ClonesJoinOnlyAtTheExactHealthAndEnterWithAStrike) {
     for (const int start : {150, 145}) {
         ChampionBout bout(threeKims(start));
         EXPECT_EQ(bout.get<engine::Slider>("Bar").value(), start + 100) << "hidden clones count";
-        bout.hit("Kim");
+        bout.hit("First");
         EXPECT_EQ(bout.waitForClip("Second", "meteor", 2.2F), start == 150);
-        bout.hit("Kim", 7);
+        bout.hit("First", 7);
         EXPECT_FALSE(bout.find("Third").isActive());
-        bout.hit("Kim");
+        bout.hit("First");
         bout.step();
         EXPECT_EQ(bout.find("Third").isActive(), start == 150);
     }
@@ -124,12 +124,12 @@ TEST(KimFight, ClonesJoinOnlyAtTheExactHealthAndEnterWithAStrike) {
 
 TEST(KimFight, EndsWithTheLastCloneAndLeavesTheStageByItself) {
     ChampionBout bout(threeKims(150));
-    bout.hit("Kim", 9);
+    bout.hit("First", 9);
     bout.run(0.1F);
-    bout.beat("Kim");
+    bout.beat("First");
     bout.beat("Second");
     bout.run(3);
-    EXPECT_FALSE(bout.find("Kim"));
+    EXPECT_FALSE(bout.find("First"));
     EXPECT_EQ(bout.get<engine::Slider>("Bar").value(), 50);
     EXPECT_FALSE(bout.find("Victory Banner").isActive());
 
@@ -141,9 +141,9 @@ TEST(KimFight, EndsWithTheLastCloneAndLeavesTheStageByItself) {
 }
 
 TEST(KimFight, TheDuelWatcherWaitsForTheFirstKimAlone) {
-    ChampionBout bout(join("[{name: Spot}, ", kim("Kim", ""), ", ", kim("Second", ""),
+    ChampionBout bout(join("[{name: Spot}, ", kim("First", ""), ", ", kim("Second", ""),
                            ", {DeathLoaderKim: {vic: Victory Banner, GateTonext: Gate}}]"));
-    bout.beat("Kim");
+    bout.beat("First");
     bout.run(3.2F);
     EXPECT_FALSE(bout.find("Gate").isActive());
     bout.run(0.3F);
