@@ -44,18 +44,24 @@ def swipe():
                                                                "url(#trail)"))
 
 
+def danger_ring(radius_x, radius_y):
+    return (ellipse(0, 0, radius_x, radius_y, DANGER, opacity=0.35)
+            + ellipse(0, 0, radius_x, radius_y, "none", stroke=INK, stroke_width=10)
+            + ellipse(0, 0, radius_x, radius_y, "none", stroke=DANGER, stroke_width=6))
+
+
 def warning():
     """Marks the ground where something is about to land."""
-    save("landlord/warning", (-84, -38, 168, 76), ellipse(0, 0, 74, 28, DANGER, opacity=0.35)
-         + ellipse(0, 0, 74, 28, "none", stroke=INK, stroke_width=10)
-         + ellipse(0, 0, 74, 28, "none", stroke=DANGER, stroke_width=6) + group(keyhole(PAPER), y=-2, scale=(1.5, 0.9)))
+    save("landlord/warning", (-84, -38, 168, 76), danger_ring(74, 28) + group(keyhole(PAPER), y=-2, scale=(1.5, 0.9)))
+    save("landlord/wide_warning", (-226, -82, 452, 164), danger_ring(216, 72))
 
 
 def zigzag(height, seed):
     """A bolt from `height` above the origin down to it."""
     draws = random.Random(seed)
     steps = height // 52
-    corners = "".join(f"L{draws.randint(10, 30) * (-1) ** step} {-height * step // steps}" for step in range(1, steps + 1))
+    corners = "".join(f"L{draws.randint(10, 30) * (-1) ** step} {-height * step // steps}"
+                      for step in range(1, steps + 1))
     return "".join(line("M0 0" + corners, colour, width, opacity=opacity)
                    for colour, width, opacity in ((PLASMA, 46, 0.2), (PLASMA, 22, 0.9), ("#ffffff", 10, 1)))
 
@@ -93,13 +99,22 @@ def coin():
     save("landlord/coin", (-56, -56, 112, 112), glow(PLASMA, 54, 54) + coin_face(29))
 
 
+def billows(puffs, colour):
+    """Circles of (x, y, radius) within one outline, lit from above."""
+    return ("".join(circle(x, y, radius + 5, INK) for x, y, radius in puffs)
+            + "".join(circle(x, y, radius, colour) for x, y, radius in puffs)
+            + "".join(circle(x - 5, y - 8, radius * 0.72, light(colour)) for x, y, radius in puffs))
+
+
 def cloud():
-    puffs = ((-70, 6, 40), (-28, -22, 48), (30, -18, 44), (72, 8, 36), (0, 16, 44))
-    body = ("".join(circle(x, y, radius + 5, INK) for x, y, radius in puffs)
-            + "".join(circle(x, y, radius, "#6d5fb0") for x, y, radius in puffs)
-            + "".join(circle(x - 5, y - 8, radius * 0.72, "#8f83cf") for x, y, radius in puffs[:3]))
-    eyes = polygon([(-48, -8), (-14, 6), (-40, 16)], "#fff06a", 3) + polygon([(30, -8), (-2, 6), (24, 16)], "#fff06a", 3)
-    save("landlord/cloud", (-120, -80, 240, 150), body + eyes)
+    body = billows(((-70, 6, 40), (-28, -22, 48), (30, -18, 44), (72, 8, 36), (0, 16, 44)), "#6d5fb0")
+    eye = polygon([(-39, -8), (-5, 6), (-31, 16)], "#fff06a", 3)
+    save("landlord/cloud", (-120, -80, 240, 150), body + group(eye + group(eye, scale=(-1, 1)), x=-9))
+
+
+def steam():
+    side = billows(((60, 10, 36), (108, -12, 52), (166, -30, 50), (150, -96, 44), (196, -124, 30)), "#dfe4f8")
+    save("landlord/steam", (-236, -164, 472, 220), side + group(side, scale=(-1, 1)))
 
 
 def shockwave():
@@ -111,8 +126,8 @@ def shockwave():
 
 
 def rays():
-    wedges = "".join(group(polygon([(0, 0), (-20 - 12 * (index % 2), -310), (20, -310)], "url(#ray)"), rotate=index * 30)
-                     for index in range(12))
+    wedges = "".join(group(polygon([(0, 0), (-20 - 12 * (index % 2), -310), (20, -310)], "url(#ray)"),
+                           rotate=index * 30) for index in range(12))
     save("landlord/rays", (-320, -320, 640, 640), linear_gradient("ray", [(0, GOLD, 0), (1, "#ffffff")]) + wedges)
 
 
@@ -125,12 +140,13 @@ def riches():
     for index in range(34):
         angle, reach = index * 2.4, 90 + 180 * math.sqrt(draws.random())
         piece = deed if index % 3 == 0 else group(coin_face(14), scale=(draws.uniform(0.45, 1), 1))
-        pieces += group(piece, x=reach * math.cos(angle), y=reach * math.sin(angle) * 0.8, rotate=draws.randint(-60, 60))
+        pieces += group(piece, x=reach * math.cos(angle), y=reach * math.sin(angle) * 0.8,
+                        rotate=draws.randint(-60, 60))
     save("landlord/riches", (-300, -250, 600, 500), pieces)
 
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (door, swipe, warning, lightning, blast, stamp, padlock, coin, cloud, shockwave, rays, riches):
+    for draw in (door, swipe, warning, lightning, blast, stamp, padlock, coin, cloud, steam, shockwave, rays, riches):
         if not names or draw.__name__ in names:
             draw()
