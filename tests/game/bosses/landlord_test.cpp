@@ -70,6 +70,15 @@ TEST(LandlordBlows, ReachBlockAndDamageDifferFromBodyToBody) {
     }
 }
 
+TEST(LandlordBlows, ABodyThatStartsAfterFighterOneIsOutHitsFighterTwo) {
+    testing_support::TinyGame roof;
+    roof.begin(2, "[{name: Boss, extends: bosses/landlord/last_form, at: [9, -3], active: false}]");
+    roof.body(0).remove();
+    roof.step();
+    roof.find("Boss").show();
+    EXPECT_TRUE(roof.runUntil([&] { return roof.fighter(1).health->CurrentHealth < 200; }, 5));
+}
+
 TEST(LandlordBlows, AJumpOnCueClearsEitherShockwave) {
     for (const auto& [form, pose] : {std::pair{"bottom", game::pose::Slash1}, {"last_form", game::pose::Slash3}}) {
         for (const bool jumps : {false, true}) {
@@ -121,10 +130,11 @@ TEST(LandlordFirstForm, CallsNewMinionsOnlyWhenBothAreGone) {
 }
 
 TEST(LandlordFirstForm, WithoutDoorsOrMuzzlesHeOnlySkipsThoseMoves) {
-    Roof roof("first_form", "MegaMindAIStateManager: {projPoint1: none, projPoint2: none, projPoint3: none}");
-    roof.attacks().targetlayer = {};
+    Roof roof("first_form", "MegaMindAIAttack: {targetlayer: []}");
+    roof.find("Boss/Strike 1").remove();
     roof.hit(3);
-    roof->random().script({0, 1});
+    roof->random().script({0, 1});  // Any door, then the volley.
+    EXPECT_TRUE(roof.runUntil([&] { return static_cast<bool>(roof->findByName("Lightning(Clone)")); }, 5));
     EXPECT_TRUE(roof.runUntil([&] { return roof.brain().myState != State::TeleportState; }, 7));
     EXPECT_EQ(roof.position().x, 32);
 }
@@ -204,9 +214,8 @@ const std::string leftovers =
     "{extends: props/crate, tag: Enemy, at: [55, -3], Breakable: {basic: true}}, ";
 
 TEST(LandlordFinale, EitherWatcherSweepsTheArenaBeforeItOpensTheGate) {
-    for (const auto& [watcher, realTime] :
-         {std::pair{"MegaMindWaveSpawner: {GateOB: Gate, " + ending + "}", true},
-          std::pair{"MegamindDeath: {GateTonext: Gate, " + ending + "}", false}}) {
+    for (const auto& [watcher, realTime] : {std::pair{"MegaMindWaveSpawner: {GateOB: Gate, " + ending + "}", true},
+                                            std::pair{"MegamindDeath: {GateTonext: Gate, " + ending + "}", false}}) {
         Roof roof("last_form", "", leftovers + "{" + watcher + "}");
         roof.find("Boss").remove();
         ASSERT_TRUE(roof.runUntil([&] { return roof.find("Victory Banner").isActive(); }, 8));
@@ -227,7 +236,8 @@ TEST(LandlordFinale, BrokenWavesNeverHoldUpTheVictory) {
                                      "spawnPoints: [Gate], waves: [{enemies: [Punk], count: 9, rate: 1}]"}) {
         Roof roof("last_form", "",
                   "{name: Punk, extends: enemies/punk, active: false}, "
-                  "{MegaMindWaveSpawner: {GateOB: Gate, timeBetweenWaves: 0.5, " + ending + ", " + broken + "}}");
+                  "{MegaMindWaveSpawner: {GateOB: Gate, timeBetweenWaves: 0.5, " +
+                      ending + ", " + broken + "}}");
         roof.find("Punk").remove();
         roof.run(2);
         roof.find("Boss").remove();

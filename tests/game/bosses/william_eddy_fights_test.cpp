@@ -9,11 +9,13 @@
 #include "game/tags.h"
 #include "playtest/bot/bot.h"
 #include "playtest/game_run.h"
+#include "put_out.h"
 
 namespace {
 
 using namespace engine;
 using playtest::GameRun;
+using testing_support::putOut;
 
 struct Fight {
     const char* scene;
@@ -32,17 +34,6 @@ const Fight fights[] = {
 };
 
 constexpr int longestFight = 60 * 300;
-
-/// Brings a fighter down to their last breath and knocks that out of them.
-void putOut(World& world, int player) {
-    const game::Fighter fighter =
-        game::Fighter::of(world.findByTag(player == 0 ? game::tag::Player : game::tag::Player2));
-    if (!fighter || fighter.health->CurrentHealth <= 0) return;
-    const auto state = game::StateManager::find(world);
-    (player == 0 ? state->p1currentLives : state->p2currentLives) = 1;
-    fighter.health->CurrentHealth = 1;
-    fighter.health->KnockBackAttack();
-}
 
 class LieutenantFight : public testing::TestWithParam<Fight> {
 protected:
