@@ -44,7 +44,8 @@ def running_gear(half_length, axle):
 
 
 def roof_sign(x, y):
-    return rect(x - 36, y - 25, 72, 27, CREAM, 4, radius=7) + text(x, y - 4, "TAXI", 22, INK)
+    """Wordless, since a taxi may be mirrored."""
+    return rect(x - 36, y - 25, 72, 27, CREAM, 4, radius=7) + chequers(x - 27, y - 20, 6, 9)
 
 
 def cab():

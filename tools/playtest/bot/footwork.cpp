@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float takeOff = 1.25F;
+constexpr float takeOff = 1.4F;
 constexpr float middleOfRoad = -3;
 constexpr float laneReach = 0.9F;
 constexpr float taxiSeenFrom = 12;
