@@ -19,6 +19,8 @@ public:
     Vec2 position() const { return object().position(); }
     /// Moves it there in this physics step, or in the next if called between two. It is drawn gliding.
     void movePosition(Vec2 target) { target_ = target; }
+    /// Where the next physics step will take it, walls apart.
+    Vec2 destination() const { return target_.value_or(position()); }
     /// Puts it there at once, whatever lies between.
     void teleport(Vec2 place);
 

@@ -71,16 +71,18 @@ struct Onlooker {
         std::map<std::uint64_t, playtest::Survey::Target> now;
         for (const auto& foe : playtest::Survey(world).foes) {
             now[foe.object->age()] = foe;
+            if (foe.health <= 0) beaten.insert(foe.object->age());
             const bool isNew = known && known->erase(foe.object->age()) == 0;
             if (isNew && inView(foe.at)) faults.insert(join(foe.object->name(), " appeared"));
         }
         for (const auto& [age, gone] : known.value_or(decltype(now){})) {
-            if (gone.health > 0 && inView(gone.at)) faults.insert(join("a foe vanished at ", gone.at.x));
+            if (beaten.erase(age) == 0 && inView(gone.at)) faults.insert(join("a foe vanished at ", gone.at.x));
         }
         known = now;
     }
 
     std::optional<std::map<std::uint64_t, playtest::Survey::Target>> known;
+    std::set<std::uint64_t> beaten;
     std::set<std::string> faults;
 };
 
@@ -115,9 +117,10 @@ constexpr int pier = 16;
 constexpr float firstGap = 11.5F;
 
 TEST(Pier, GapStopsEitherFighterUntilTheyJump) {
-    for (const int player : {0, 1}) {
+    for (const auto& [player, partnerIsOut] : {std::pair{0, false}, {1, false}, {1, true}}) {
         Visit visit(pier, 2);
         visit.clearStreet();
+        if (partnerIsOut) visit.fighter(0).remove();
         visit.press(player, Action::Horizontal);
         visit.wait(3);
         EXPECT_LT(visit.fighter(player).position().x, firstGap - 0.8F);

@@ -82,6 +82,7 @@ TEST(Sections, EachOpensTheNextMovesTheBoundsAndSaysGo) {
     TinyGame game;
     game.writeScene(3, "stage/street", R"(
       - name: Section 1
+        Collider: {size: [16, 6], offset: [16, -3]}
         StageSpawner: {waves: [{enemies: [A], count: 1, rate: 5}]}
         children: [{name: A, tag: Enemy, active: false}])");
     game.openMenu();

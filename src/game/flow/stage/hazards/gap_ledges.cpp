@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/fighters/fighter.h"
@@ -11,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr engine::Name bridged = "bridged";
-constexpr float scrambleSpeed = 12;  // Faster than a run.
+constexpr float scrambleSpeed = 12;
 constexpr float crewReach = 2;
 
 bool isInTheAir(engine::ObjectRef fighter) {
@@ -57,12 +58,13 @@ void GapLedges::showFall(const jumpObsticle& gap) {
 }
 
 void GapLedges::holdBack(engine::ObjectRef fighter) const {
-    if (!fighter || isInTheAir(fighter)) return;
-    const engine::Vec2 feet = fighter->position();
+    const auto body = fighter.component<engine::Body>();
+    if (!body || isInTheAir(fighter)) return;
     const float middle = object().position().x;
-    if (std::abs(feet.x - middle) >= halfWidth) return;
+    if (std::abs(body->destination().x - middle) >= halfWidth) return;
+    const engine::Vec2 feet{body->position().x, body->destination().y};
     const engine::Vec2 ledge{middle + std::copysign(halfWidth, feet.x - middle), feet.y};
-    fighter->setPosition(moveTowards(feet, ledge, scrambleSpeed * engine::Clock::physicsStep));
+    body->movePosition(moveTowards(feet, ledge, scrambleSpeed * engine::Clock::physicsStep));
 }
 
 }  // namespace game

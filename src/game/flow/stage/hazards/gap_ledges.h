@@ -8,7 +8,7 @@ namespace game {
 /// from standing on thin air, lets fighter 2 jump across, and drops boards over the gap for the crew, who cannot jump.
 class GapLedges : public engine::Component {
 public:
-    float halfWidth = 1.1F;  ///< From the middle of the gap to the nearest place to stand.
+    float halfWidth = 1.1F;   ///< From the middle of the gap to the nearest place to stand.
     engine::Template splash;  ///< What is left to see of a fighter who falls in.
 
     void listFields(engine::Fields& fields) override { fields("halfWidth", halfWidth)("splash", splash); }
