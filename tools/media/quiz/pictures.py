@@ -58,12 +58,31 @@ def glove():
 
 def buttons():
     for name, colour, sign in (("push", RED, "M-17 9L0 -9L17 9"), ("pick", "#2fb866", "M-17 0L-5 12L18 -13")):
-        face = rect(-106, -44, 212, 88, colour, ink=7, radius=26) + rect(-94, -37, 188, 22, light(colour, 0.2), radius=11)
+        face = rect(-106, -44, 212, 88, colour, ink=7, radius=26)
+        face += rect(-94, -37, 188, 22, light(colour, 0.2), radius=11)
         mark = group(line(sign, INK, 17) + line(sign, "#ffffff", 9), x=-66)
         save(f"ui/quiz/{name}", box(232, 116), rect(-106, -35, 212, 88, shade(colour, 0.55), ink=7, radius=26) + face
              + mark + text(28, 14, name.upper(), 42, "#ffffff", ink=8))
 
 
+def noodle_cart():
+    """Scenery, so without an ink line. Its pivot is on the ground."""
+    wood, cloth = "#9a5b3c", "#d8484a"
+    posts = "".join(rect(x, -250, 9, 140, shade(wood)) for x in (-104, 95))
+    awning = "".join(path(f"M{x} -262h31v28a15.5 15.5 0 0 1 -31 0Z", CREAM if stripe % 2 else cloth)
+                     for stripe, x in enumerate(range(-124, 124, 31)))
+    roof = polygon([(-124, -261), (-98, -296), (98, -296), (124, -261)], shade(cloth, 0.2))
+    pot = (rect(22, -166, 64, 46, "#aab0c8", radius=7) + rect(16, -171, 76, 9, "#d3d8ea", radius=4)
+           + "".join(path(f"M{x} -141h40a20 15 0 0 1 -40 0Z", CREAM) for x in (-84, -36)))
+    counter = (rect(-110, -120, 220, 84, wood, radius=5) + rect(-122, -126, 244, 13, light(wood), radius=5)
+               + rect(-94, -106, 188, 38, shade(cloth, 0.2), radius=6) + text(0, -77, "FAST FOOD", 28, CREAM))
+    wheels = "".join(circle(x, -30, 30, NIGHT) + circle(x, -30, 19, shade(wood, 0.1)) + circle(x, -30, 6, GOLD)
+                     for x in (-68, 68))
+    lantern = line("M112 -226v14", NIGHT, 3) + ellipse(112, -194, 15, 20, "#ffb04a")
+    save("ui/quiz/noodle_cart", (-132, -300, 264, 312),
+         ellipse(0, 0, 120, 10, INK, opacity=0.35) + posts + roof + awning + pot + counter + wheels + lantern)
+
+
 def draw():
-    for part in (bubble, stamps, rays, gauge, glove, buttons):
+    for part in (bubble, stamps, rays, gauge, glove, buttons, noodle_cart):
         part()

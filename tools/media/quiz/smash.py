@@ -45,6 +45,7 @@ def lay_out(script, recording):
         screen = {"name": "Answers", **prompt, "children": [{"name": "Cards", "children": cards}]}
         bars.append({"name": bar, "children": [screen, *colliders]})
 
+    bars += [{"name": bar, "children": [{"name": "Answers", "active": False}]} for bar, *_ in BARS[len(bars):]]
     if "call" in script:
         selector["Call"] = recording.add("call", script["call"]).clip
     return [{"name": "Selector", "ButtonSmash": selector}, *bars], {}
