@@ -24,7 +24,7 @@ _Dumper.add_representer(str, lambda dumper, text: dumper.represent_scalar(
 def _write(path, name, data):
     file = ASSETS / f"{path}/{name}.yaml"
     file.parent.mkdir(parents=True, exist_ok=True)
-    text = yaml.dump(data, Dumper=_Dumper, sort_keys=False, default_flow_style=None, width=100)
+    text = yaml.dump(data, Dumper=_Dumper, sort_keys=False, default_flow_style=None, width=60)
     file.write_text(f"# Made from tools/media/quiz/scripts/{name}.yaml by `tools/media/make quizzes`.\n{text}")
 
 
