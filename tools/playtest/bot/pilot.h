@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/fighters/fighter.h"
+#include "playtest/bot/forager.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/survey.h"
 
@@ -32,6 +33,7 @@ private:
     engine::Name tag_;
     engine::Vec2 place_;  ///< Where it waits, beside its partner.
     Hands hands_;
+    Forager forager_;
     engine::Random random_;  ///< Its own, so that its whims do not disturb the game's draws.
     engine::ObjectRef fighter_;
     engine::ObjectRef foe_;

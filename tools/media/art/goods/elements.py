@@ -92,6 +92,7 @@ def debris():
     rock = polygon([(-20, -8), (-4, -20), (18, -12), (22, 8), (0, 18), (-16, 12)], STONE, 4)
     scatter("rubble", 3, rock + polygon([(-15, -7), (-3, -15), (13, -10), (0, -2)], light(STONE, 0.45)))
     scatter("petals", 5, path("M-14 0Q-2-15 16-5L10 0L16 5Q-2 15-14 0Z", "#ffb3d4", 2.5))
+    scatter("foam", 9, circle(0, 0, 11, "#fff8e0", 3))
     scatter("droplets", 8, circle(0, 0, 10, light(WATER, 0.3), 3) + circle(-3, -3, 3, FOAM))
 
 
@@ -127,7 +128,7 @@ def suds():
 
 def lights():
     """White, for tinting."""
-    save("specials/ring", (-220, -50, 440, 100), ellipse(0, 0, 206, 40, "none", stroke="#ffffff", stroke_width=12))
+    save("specials/ring", (-220, -50, 440, 100), ellipse(0, 0, 206, 40, "none", stroke="#ffffff", stroke_width=6))
     rng = random.Random(2)
     rows = ((rng.uniform(0, 420), y, rng.uniform(140, 300)) for y in range(8, 480, 24))
     save("specials/streaks", (0, 0, 720, 480),

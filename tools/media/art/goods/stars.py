@@ -79,8 +79,8 @@ def jackhammer():
     stripes = "".join(polygon([(x, -206), (x + 14, -206), (x + 28, -232), (x + 14, -232)], INK) for x in (-52, -20, 12))
     return (path("M-13-110V-30L0 2L13-30V-110Z", STEEL, 5) + line("M-5-100V-34", "#ffffff", 3)
             + "".join(rect(-28, y, 56, 15, shade(STEEL), 4.5, radius=7) for y in (-104, -118, -132))
-            + path("M-44-196L-34-134H34L44-196Z", RUBBER, 5) + rect(-112, -372, 224, 24, STEEL, 5, radius=8)
-            + rect(-128, -377, 56, 34, RUBBER, 5, radius=12) + rect(72, -377, 56, 34, RUBBER, 5, radius=12)
+            + path("M-44-196L-34-134H34L44-196Z", RUBBER, 5) + rect(-132, -372, 264, 24, STEEL, 5, radius=8)
+            + rect(-152, -377, 56, 34, RED, 5, radius=12) + rect(96, -377, 56, 34, RED, 5, radius=12)
             + rect(-58, -384, 116, 194, orange, 6, radius=20) + rect(28, -372, 25, 170, shade(orange), radius=10)
             + rect(-55, -232, 110, 26, GOLD) + stripes + line("M-43-362V-300", light(orange, 0.6), 7)
             + polygon([(8, -356), (-26, -298), (-4, -298), (-12, -252), (24, -314), (2, -314)], CREAM, 4))
@@ -99,6 +99,6 @@ def ball():
 
 def draw():
     for star, box in ((wheel, (-52, -52, 104, 104)), (taxi, (-260, -270, 520, 232)), (shark, (-342, -230, 650, 398)),
-                      (jaw, (-20, -84, 168, 154)), (keg, (-72, -72, 144, 144)), (jackhammer, (-134, -390, 268, 398)),
+                      (jaw, (-20, -84, 168, 154)), (keg, (-72, -72, 144, 144)), (jackhammer, (-158, -390, 316, 398)),
                       (hydrant, (-46, -98, 92, 106)), (ball, (-58, -40, 116, 80))):
         save(f"specials/{star.__name__}", box, star())
