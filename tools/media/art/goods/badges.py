@@ -48,4 +48,5 @@ def draw():
     for name, (colour, emblem) in BADGES.items():
         rays = "".join(group(path("M0 0L-8-40H8Z", light(colour, 0.3)), rotate=turn) for turn in range(0, 360, 45))
         save(f"specials/badges/{name}", (-50, -50, 100, 100), window + circle(0, 0, 45, CREAM, 5)
-             + circle(0, 0, 39, colour) + group(rays + emblem(), clip_path="url(#window)") + circle(0, 0, 39, "none", 3))
+             + circle(0, 0, 39, colour) + group(rays + emblem(), clip_path="url(#window)")
+             + circle(0, 0, 39, "none", 3))

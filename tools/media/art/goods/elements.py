@@ -3,7 +3,8 @@
 import math
 import random
 
-from svg import INK, circle, ellipse, group, light, line, linear_gradient, path, polygon, radial_gradient, rect, save, shade
+from svg import (INK, circle, ellipse, group, light, line, linear_gradient, path, polygon, radial_gradient, rect, save,
+                 shade)
 
 WATER = "#3ab8f5"
 FOAM = "#f2fbff"
@@ -32,7 +33,8 @@ def jet():
 
 
 def spray():
-    crown = froth([(-62, 8, 28), (-36, -18, 36), (6, -28, 40), (44, -12, 34), (68, 12, 24), (22, 16, 28), (-22, 18, 27)])
+    crown = froth([(-62, 8, 28), (-36, -18, 36), (6, -28, 40), (44, -12, 34), (68, 12, 24),
+                   (22, 16, 28), (-22, 18, 27)])
     drops = "".join(drop(112 * math.sin(math.radians(turn)), -84 * math.cos(math.radians(turn)), turn)
                     for turn in (-108, -70, -36, 32, 66, 104))
     save("specials/spray", (-134, -98, 268, 152), crown + drops)
@@ -58,7 +60,8 @@ def fin():
 
 
 def comet():
-    tail = "M150 0Q140-104 10-116L-190-128L-100-76L-380-60L-190-14L-470 14L-180 44L-320 100L-90 84L-150 126L10 116Q140 104 150 0Z"
+    tail = ("M150 0Q140-104 10-116L-190-128L-100-76L-380-60L-190-14L-470 14"
+            "L-180 44L-320 100L-90 84L-150 126L10 116Q140 104 150 0Z")
     save("specials/comet", (-478, -136, 636, 270), path(tail, ORANGE, 5) + group(path(tail, GOLD), 26, scale=0.74)
          + group(path(tail, "#fff8e0"), 56, scale=0.46))
 
@@ -70,12 +73,14 @@ def flame():
 
 def crescent():
     blade = "M-400 70Q-40-150 400 10Q-20-74-400 70Z"
-    save("specials/crescent", (-412, -76, 824, 156), path(blade, "#ff4f9a", 5) + group(path(blade, "#ffffff"), y=-14, scale=(0.86, 0.62)))
+    save("specials/crescent", (-412, -76, 824, 156), path(blade, "#ff4f9a", 5)
+         + group(path(blade, "#ffffff"), y=-14, scale=(0.86, 0.62)))
 
 
 def moon():
     halo = radial_gradient("halo", [(0.6, "#57f0d8", 0.7), (1, "#57f0d8", 0)]) + circle(0, 0, 260, "url(#halo)")
-    seas = "".join(circle(x, y, radius, "#d2f0e0") for x, y, radius in ((-70, -60, 40), (60, 40, 54), (50, -90, 22), (-80, 70, 24)))
+    seas = "".join(circle(x, y, radius, "#d2f0e0")
+                   for x, y, radius in ((-70, -60, 40), (60, 40, 54), (50, -90, 22), (-80, 70, 24)))
     save("specials/moon", (-260, -260, 520, 520), halo + circle(0, 0, 180, "#f4ffee") + seas)
 
 
@@ -100,7 +105,8 @@ def slab():
     """A piece of road, heaved up."""
     outline = [(-62, 0), (-40, -70), (-12, -52), (14, -116), (44, -58), (64, 0)]
     save("specials/slab", (-70, -124, 140, 130), polygon(outline, STONE)
-         + polygon([(14, -116), (44, -58), (64, 0), (16, 0), (24, -50)], shade(STONE, 0.35)) + polygon(outline, "none", 5)
+         + polygon([(14, -116), (44, -58), (64, 0), (16, 0), (24, -50)], shade(STONE, 0.35))
+         + polygon(outline, "none", 5)
          + line("M-12-52L-20-22M-38-56L-48-22", light(STONE, 0.4), 4))
 
 
@@ -121,8 +127,9 @@ def suds():
     wave = "M-620 0Q-260-10-130-130Q-50-250 50-220Q-10-150 30-70Q60-14 130 0Z"
     bubbles = "".join(circle(x, y, radius, light(beer, 0.6)) for x, y, radius in
                       ((-60, -60, 10), (-20, -110, 7), (-130, -40, 8), (-80, -120, 5), (-220, -26, 6), (0, -34, 7)))
-    head = froth([(-330, -24, 14), (-290, -34, 18), (-246, -52, 22), (-204, -78, 26), (-164, -112, 30), (-126, -156, 34),
-                  (-84, -200, 40), (-24, -228, 46), (40, -220, 42), (84, -184, 32), (96, -146, 20)], "#fff8e0", "#f0d9a8")
+    head = froth([(-330, -24, 14), (-290, -34, 18), (-246, -52, 22), (-204, -78, 26), (-164, -112, 30),
+                  (-126, -156, 34), (-84, -200, 40), (-24, -228, 46), (40, -220, 42), (84, -184, 32),
+                  (96, -146, 20)], "#fff8e0", "#f0d9a8")
     save("specials/suds", (-628, -284, 770, 292), path(wave, beer, 5) + bubbles + head)
 
 

@@ -10,7 +10,8 @@ BLUE = "#3ad6ff"
 
 def noodles():
     heap = "M-36-36Q-34-58-12-56Q0-66 14-56Q36-58 36-36Z"
-    return (line("M8-50L40-80M14-46L46-72", INK, 8) + line("M8-50L40-80M14-46L46-72", "#e8b877", 3) + path(heap, GOLD, 4)
+    return (line("M8-50L40-80M14-46L46-72", INK, 8) + line("M8-50L40-80M14-46L46-72", "#e8b877", 3)
+            + path(heap, GOLD, 4)
             + line("M-4-40Q0-56 14-48M6-38Q14-46 26-42", shade(GOLD), 2.5) + ellipse(-19, -46, 12, 10, CREAM, 3)
             + circle(-19, -46, 5, "#ff9f1c") + rect(-17, -8, 34, 8, shade(RED), 4, radius=2)
             + path("M-43-38H43Q41-5 0-5Q-41-5-43-38Z", RED, 4.5) + path("M24-35H40Q36-12 10-8Q24-18 24-35Z", shade(RED))

@@ -46,7 +46,8 @@ def hoop(y, half, colour):
 
 
 def scrap(colour):
-    return path("M-24-22L6-28L2-14L26-18L18 4L28 22L-4 18L-22 26L-16 2Z", colour, 4) + line("M-10-10L8 8", shade(colour))
+    return (path("M-24-22L6-28L2-14L26-18L18 4L28 22L-4 18L-22 26L-16 2Z", colour, 4)
+            + line("M-10-10L8 8", shade(colour)))
 
 
 def barrel():

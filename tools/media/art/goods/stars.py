@@ -62,7 +62,8 @@ def shark():
 
 def jaw():
     return (path("M-10 0L96-76L128-6Z", GUMS, 4) + teeth((14, 0), (134, -16), 5, -27)
-            + path("M-6 0L140-18Q128 52 8 62Q-20 34-6 0Z", BELLY, 6) + path("M10 57Q96 50 124 14Q80 40 4 42Z", "#b9c0e0"))
+            + path("M-6 0L140-18Q128 52 8 62Q-20 34-6 0Z", BELLY, 6)
+            + path("M10 57Q96 50 124 14Q80 40 4 42Z", "#b9c0e0"))
 
 
 def keg():

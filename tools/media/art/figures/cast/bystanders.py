@@ -8,7 +8,8 @@ from .skins import BROWN, DEEP, FAIR, OLIVE
 BODIES = {
     "rugby_home": Body(
         BROWN, build=Build(chest=38, waist=25, neck=15, stoop=8, arm_girth=1.15, leg_length=0.92, leg_girth=1.25),
-        face=Face("square", "broad", kindly=True), head=[hair.cropped("#2b1a2e"), headwear.headband(WHITE, tails=False)],
+        face=Face("square", "broad", kindly=True),
+        head=[hair.cropped("#2b1a2e"), headwear.headband(WHITE, tails=False)],
         trunk=[garments.shirt("#2f9a6a"), garments.hoops("#ffd23f")], arms=Arms("short", "#2f9a6a", stripe="#ffd23f"),
         legs=Legs("#ece6f4", "shorts", sock="#2f9a6a", stripe="#ffd23f", shoe_colour="#2f2440")),
     "officer": Body(
