@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/tags.h"
 #include "playtest/bot/footwork.h"
+#include "playtest/bot/shockwaves.h"
 #include "playtest/bot/sidestep.h"
 
 namespace playtest {
@@ -34,6 +35,7 @@ void Pilot::act(const Survey& survey, ObjectRef partnersFoe) {
     fighter_ = world_.findByTag(tag_);
     if (!fighter_ || Footwork(world_, hands_, *fighter_).keepSafe()) return;
     if (sidestepCharge(world_, hands_, *fighter_)) return;
+    if (jumpShockwave(world_, hands_)) return;
     if (Forager::wantsSpecial(*fighter_, survey)) return hands_.tap(Action::Special);
     if (const auto item = forager_.errand(*fighter_, survey)) return walkTo(*item);
     if (!fight(survey) && !breakProps(survey)) moveOn(survey);
