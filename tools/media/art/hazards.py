@@ -269,8 +269,9 @@ def gaps():
     rift("gap", [(0, "#101c48"), (0.35, "#17548f"), (1, WATER)], "#b08f70", 24, ripples)
     glints = "".join(circle(x, y, 3, "#6ff0e0", opacity=0.6) for x, y in ((-20, 120), (6, 180), (-26, 230), (0, 270)))
     rift("chasm", [(0, "#05040f"), (1, "#0c2230")], "#5f7888", 26, glints)
-    windows = "".join(rect(x, y, 14, 20, YELLOW, opacity=0.9 - y / 420) for y in range(56, 300, 38) for x in (-28, -2))
-    rift("light_well", [(0, "#2c2a4a"), (1, "#07060f")], "#8a94a8", 0, windows)
+    stumps = ("M-56 74l34 6l6 12", "M56 118l-36-4l-8 10", "M-56 176l30-5l10 9", "M56 232l-34 7l-4 12", "M-56 270l32 3")
+    rods = "".join(line(stump, width=9) + line(stump, "#c8642e", 4) for stump in stumps)
+    rift("roof_breach", [(0, "#07060f"), (1, "#3a2438")], "#8a94a8", 26, rods)
 
 
 def boards():

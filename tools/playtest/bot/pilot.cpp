@@ -50,7 +50,9 @@ bool Pilot::fight(const Survey& survey) {
 
 const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
     const auto effort = [&](const Survey::Target& foe) {
-        return distance(position(), foe.at) + 4 * survey.beyondReach(foe.at) +
+        // Both fighters have to stay in the picture, so they must not pull in opposite directions.
+        const bool splitsThePair = partnersFoe_ && distance(foe.at, partnersFoe_->position()) > 16;
+        return (splitsThePair ? 60.F : 0.F) + distance(position(), foe.at) + 4 * survey.beyondReach(foe.at) +
                (foe.open && !foe.guarding ? 0.F : 30.F) - (foe.object == foe_ ? 1.F : 0.F) +
                (foe.object == partnersFoe_ ? 6.F : 0.F);
     };
