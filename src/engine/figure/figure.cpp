@@ -71,7 +71,8 @@ void Figure::onSwitchedOff() {
 }
 
 Pose Figure::currentPose() const {
-    const Pose keyed = from_.empty() ? poseCalled(pose) : blend(poseCalled(from_), poseCalled(to_), share_);
+    Pose keyed = from_.empty() ? poseCalled(pose) : blend(poseCalled(from_), poseCalled(to_), share_);
+    keyed.face = face.value_or(keyed.face);
     const Pose shown = withStepsTaken(keyed, body ? loadedBody().strideScale() : 1);
     const auto fadeLeft = static_cast<float>(fadeEnds_ - world().clock().realTime()) / fadeTime;
     return fadeLeft > 0 ? blend(fadingOut_, shown, 1 - fadeLeft * fadeLeft) : shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/posable.h"
 #include "engine/figure/pose.h"
 #include "engine/render/sprite.h"
@@ -16,6 +18,7 @@ public:
     BodyAsset body;
     Name pose = "stand";  ///< Held until a clip gives another.
     bool shadow = true;
+    std::optional<Expression> face;  ///< Worn instead of the pose's own, so that a figure can talk in any pose.
 
     void listFields(Fields& fields) override;
     void onSwitchedOff() override;

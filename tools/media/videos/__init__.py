@@ -1,0 +1,1 @@
+"""The story videos: screenplays, and what turns them into motion comics."""
