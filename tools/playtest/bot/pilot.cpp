@@ -79,7 +79,12 @@ void Pilot::moveOn(const Survey& survey) {
 
 void Pilot::engage(const Survey::Target& target, const Survey& survey) {
     // One that keeps its distance beyond the wall follows the fighter back in.
-    if (survey.beyondReach(target.at) > armsLength) return walkTo(survey.fightingGround());
+    // Turning back for it at once would only push it out again.
+    const Clock& now = world_.clock();
+    if (survey.beyondReach(target.at) > armsLength) luringUntil_ = now.time() + 1.5;
+    const bool isInReach =
+        survey.beyondReach(target.at) <= armsLength && distance(position(), target.at) <= farthestReach;
+    if (!now.reached(luringUntil_) && !isInReach) return walkTo(survey.fightingGround());
     const Vec2 offset = target.at - position();
     const float towards = offset.x < 0 ? -1 : 1;
     const float gap = std::abs(offset.x);

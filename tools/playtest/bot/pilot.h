@@ -39,6 +39,7 @@ private:
     engine::ObjectRef foe_;
     engine::ObjectRef partnersFoe_;
     double lastInReach_ = 0;
+    double luringUntil_ = 0;
     double nextBlow_ = 0;
     engine::Action combo_ = engine::Action::Punch;
     int blowsLeft_ = 0;
