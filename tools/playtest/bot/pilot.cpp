@@ -79,9 +79,9 @@ void Pilot::moveOn(const Survey& survey) {
 
 void Pilot::engage(const Survey::Target& target, const Survey& survey) {
     // One that keeps its distance beyond the wall follows the fighter back in.
-    // Turning back for it at once would only push it out again.
+    // It attacks only once it has stood a while, and turning back for it sooner would push it out again.
     const Clock& now = world_.clock();
-    if (survey.beyondReach(target.at) > armsLength) luringUntil_ = now.time() + 1.5;
+    if (survey.beyondReach(target.at) > armsLength) luringUntil_ = now.time() + 4;
     const bool isInReach =
         survey.beyondReach(target.at) <= armsLength && distance(position(), target.at) <= farthestReach;
     if (!now.reached(luringUntil_) && !isInReach) return walkTo(survey.fightingGround());
