@@ -61,7 +61,7 @@ TEST_F(ShippedGame, IsStartedPausedAndQuitThenContinuesWithItsVolume) {
     ASSERT_TRUE(logs("Fader Has Ended")) << "only a skip leaves the opening by its gate";
     send("keyup space");
     ASSERT_TRUE(reachesScene(2));
-    ASSERT_TRUE(turnsMusicDownTo(-4.5F));
+    ASSERT_TRUE(turnsMusicDownTo(-1.8F));
     ASSERT_TRUE(press("Escape", resume) && press("Up", mainMenu) && press("Return", continueOne));
     ASSERT_TRUE(press("Left", onePlayer) && press("Down", twoPlayers) && press("Down", chapters));
     ASSERT_TRUE(press("Down", titleSettings) && press("Right", quit));
@@ -73,7 +73,7 @@ TEST_F(ShippedGame, IsStartedPausedAndQuitThenContinuesWithItsVolume) {
     ASSERT_TRUE(focusReaches(continueOne) && focusWindow()) << read("output");
     send("key Return");
     ASSERT_TRUE(logs(firstStreetBegins));
-    EXPECT_TRUE(turnsMusicDownTo(-9)) << "one step down from where the first run left it";
+    EXPECT_TRUE(turnsMusicDownTo(-3.9F)) << "one step down from where the first run left it";
     EXPECT_EQ(secondRun.stop(), 0) << read("output");
     EXPECT_TRUE(reachesScene(2));
 }

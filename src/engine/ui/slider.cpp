@@ -4,10 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+/// The amplitude goes with the square of the handle's place, so the middle is 12 dB down.
+constexpr float decibelsPerDecade = 40;
+
+}  // namespace
+
 void Slider::listFields(Fields& fields) {
     Control::listFields(fields);
-    fields("min", min)("max", max)("value", value_)("steps", steps)("onChange", onChange);
-    fields("fill", fill)("trail", trail)("handle", handle);
+    fields("min", min)("max", max)("value", value_)("steps", steps)("decibels", decibels);
+    fields("onChange", onChange)("fill", fill)("trail", trail)("handle", handle);
 }
 
 void Slider::listNeeds(Needs& needs) {
@@ -22,6 +29,16 @@ void Slider::setValue(float value) {
     fire(onChange, object(), clamped);
 }
 
+float Slider::share() const {
+    if (value_ <= min || max <= min) return 0;
+    return std::min(decibels ? std::pow(10.F, (value_ - max) / decibelsPerDecade) : (value_ - min) / (max - min), 1.F);
+}
+
+void Slider::slideTo(float place) {
+    if (!decibels || place <= 0) return setValue(mix(min, max, place));
+    setValue(max + std::round(10 * decibelsPerDecade * std::log10(place)) / 10);
+}
+
 void Slider::showValue() {
     if (fill) fill->share = share();
     if (handle) handle->localPosition.x = (share() - 0.5F) * size.x;
@@ -34,13 +51,13 @@ void Slider::onLateFrame() {
 }
 
 void Slider::onHold(Vec2 point) {
-    if (size.x > 0) setValue(mix(min, max, point.x / size.x + 0.5F));
+    if (size.x > 0) slideTo(point.x / size.x + 0.5F);
 }
 
 bool Slider::onMenu(MenuAction action) {
     if (action != MenuAction::Left && action != MenuAction::Right) return false;
-    const float step = (max - min) / static_cast<float>(std::max(steps, 1));
-    setValue(value_ + (action == MenuAction::Left ? -step : step));
+    const auto count = static_cast<float>(std::max(steps, 1));
+    slideTo((std::round(share() * count) + (action == MenuAction::Left ? -1.F : 1.F)) / count);
     playSound(pressSound);
     return true;
 }

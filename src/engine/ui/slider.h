@@ -11,6 +11,8 @@ public:
     float min = 0;
     float max = 1;
     int steps = 10;  ///< Presses of left or right from one end to the other.
+    /// The value is a volume: equal moves then sound like equal changes, and only the very end reaches `min`.
+    bool decibels = false;
     Bindings onChange;
     Ref<Image> fill;   ///< Shows as much of its width as the value says.
     Ref<Image> trail;  ///< Follows the fill down a moment later, to show what was lost.
@@ -31,7 +33,9 @@ protected:
     bool onMenu(MenuAction action) override;
 
 private:
-    float share() const { return max > min ? std::clamp((value_ - min) / (max - min), 0.F, 1.F) : 0; }
+    /// How far along the handle is, from 0 to 1.
+    float share() const;
+    void slideTo(float place);
     void showValue();
 
     float value_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/fighters/feedback/time_bend.h"
 #include "game/names.h"
 #include "game/poses.h"
 
@@ -58,6 +59,7 @@ void SpecialSequence::onFrame() {
     if (!findStage()) return;
     CamSingle->damping = MultiCam->damping = staging::damping;
     if (!world().input().player(playerID).pressed(engine::Action::Special) || !canspecial || isOutOfLives()) return;
+    if (screenHoldsTime(world())) return;  // A pad's Special button is also the one that backs out of a menu.
     // Quirk: with nothing held, the button now stays dead until an item, the partner or the next stage revives it.
     canspecial = false;
     start(dospecial());

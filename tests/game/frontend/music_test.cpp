@@ -47,6 +47,44 @@ TEST(Music, AScenesOwnTrackYieldsToTheMenusButNotToAnotherScenes) {
     EXPECT_EQ(game.track(), "music/underground");
 }
 
+TEST(Music, EveryShippedScenePlaysItsTrackHoweverItIsReached) {
+    const std::pair<std::string, std::vector<int>> tracks[]{
+        {"", {1, 7, 14, 20, 23, 28, 32, 39}},
+        {"music/level1", {2, 3, 4, 5}},
+        {"music/level2", {8, 9, 11}},
+        {"music/level3", {15, 16, 17, 18}},
+        {"music/level4", {21}},
+        {"music/level5", {24}},
+        {"music/underground", {25}},
+        {"music/level6", {29}},
+        {"music/level7", {33, 34, 35, 36}},
+        {"music/level8", {37}},
+        {"music/dialogue", {12, 13, 27, 31}},
+        {"music/boss", {6, 10, 19, 22, 26, 30, 38}},
+    };
+    MenuGame game;
+    const auto load = [&game](int scene) {
+        game->loadScene(scene);
+        game.run(0.1F);
+    };
+    for (const auto& [track, scenes] : tracks) {
+        for (const int scene : scenes) {
+            game.preferences().setInt("p1current", scene);
+            game.openMenu();
+            EXPECT_EQ(game.track(), "music/menu");
+            game.record().P1HasDied = true;  // So that it goes on in that very scene.
+            game.touch("Continue One");
+            ASSERT_EQ(game->sceneIndex(), scene);
+            EXPECT_EQ(game.track(), track) << "continued in " << scene;
+            load(scene);
+            EXPECT_EQ(game.track(), track) << "retried in " << scene;
+            load(scene - 1);
+            load(scene);
+            EXPECT_EQ(game.track(), track) << "walked into " << scene;
+        }
+    }
+}
+
 TEST(Checkpoint, StartsItsChaptersTrackAndShowsTheBannerWhereOneIsDue) {
     const std::tuple<int, std::string, bool> cases[]{
         {2, "music/level1", false},      {5, "music/level1", true},  {21, "music/level4", false},

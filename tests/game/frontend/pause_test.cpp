@@ -1,4 +1,5 @@
 #include "game/frontend/pause/pause_menu.h"
+#include "game/specials/special_sequence.h"
 #include "menu_game.h"
 
 namespace {
@@ -52,6 +53,21 @@ TEST(Pause, AfterTheSettingsOnlyTheResumeButtonResumes) {
     expectPaused(game, false);
     game.press(PadButton::Start);
     expectPaused(game, true);
+}
+
+TEST(Pause, BackingOutWithThePadNeitherSpendsASpecialNorKillsItsButton) {
+    for (const int players : {1, 2}) {
+        MenuGame game;
+        game.begin(players);
+        const engine::ObjectRef fighter = game.body(players - 1);
+        fighter.component<game::pickupManager>()->currentState = game::PUSTATE::GEYS;
+        game.press(PadButton::Start, players - 1);
+        game.press(PadButton::B, players - 1);
+        expectPaused(game, false);
+        game.run(3);
+        EXPECT_EQ(fighter.component<game::pickupManager>()->currentState, game::PUSTATE::GEYS);
+        EXPECT_TRUE(fighter.component<game::SpecialSequence>()->canspecial);
+    }
 }
 
 TEST(Pause, ItStaysShutInTheMenuAndBehindTheGameOverScreen) {

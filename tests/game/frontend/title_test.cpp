@@ -151,6 +151,30 @@ TEST(Settings, WhatIsStoredAppliesBeforeAnyPanelIsOpened) {
     EXPECT_TRUE(game.get<engine::Toggle>("Settings Screen/Tough").isOn());
 }
 
+TEST(Settings, TheLowestStepIsSilentAlsoAfterARestart) {
+    const auto loudest = [](MenuGame& game) {
+        float gain = 0;
+        for (const engine::Voice& voice : game->mixer().voices()) gain = std::max(gain, game->mixer().gain(voice));
+        return gain;
+    };
+    MenuGame game;
+    game.openMenu();
+    game.touch("Title/Settings");
+    for (int step = 0; step < 10; ++step) game.press(Key::Left);
+    game.press(Key::Down);
+    for (int step = 0; step < 10; ++step) game.press(Key::Left);
+    EXPECT_EQ(loudest(game), 0);
+
+    game.run(2);
+    game.restart();
+    game.openMenu();
+    EXPECT_EQ(game.track(), "music/menu");
+    EXPECT_EQ(loudest(game), 0);
+    game.touch("Title/Settings");
+    game.press(Key::Right);
+    EXPECT_GT(loudest(game), 0);
+}
+
 TEST(Settings, ThePauseMenusPanelFollowsWhatTheMainMenusHasSetSince) {
     MenuGame game;
     game.begin(1);
@@ -173,8 +197,8 @@ TEST(Settings, ThePauseMenusPanelFollowsWhatTheMainMenusHasSetSince) {
     EXPECT_TRUE(game.get<engine::Toggle>("Pause Settings/Gentle").isOn());
     EXPECT_FALSE(game.get<engine::Toggle>("Pause Settings/Tough").isOn());
     EXPECT_EQ(game.preferences().getInt("difficulty"), 0);
-    EXPECT_EQ(game.get<engine::Slider>("Pause Settings/Effects Volume").value(), -22.5F);
-    EXPECT_EQ(game.preferences().getFloat("fxVol"), -22.5F);
+    EXPECT_EQ(game.get<engine::Slider>("Pause Settings/Effects Volume").value(), -12);
+    EXPECT_EQ(game.preferences().getFloat("fxVol"), -12);
 }
 
 TEST(Title, TheLogosGlintPlaysASpriteAnimationOnAnImage) {
