@@ -2,9 +2,6 @@
 
 #include <map>
 
-#include "playtest/bot/bot.h"
-#include "playtest/tally.h"
-
 namespace playtest {
 namespace {
 
@@ -22,20 +19,6 @@ struct SceneCost {
     int retries = 0;
 };
 
-/// Answers whether the bot got out of the scene.
-bool playScene(GameRun& run, Bot& bot, Tally& tally) {
-    const double deadline = tally.gameSeconds + longestScene;
-    do {
-        if (tally.hasStalled() || tally.gameSeconds > deadline) return false;
-        if (run.world().sceneIndex() == mainMenu)
-            bot.click(run.options().players == 1 ? engine::Name("One Player") : "Two Players");
-        bot.act();
-        run.step();
-        tally.look(run.world());
-    } while (!run.world().sceneIsFresh());
-    return true;
-}
-
 std::vector<Report> listCosts(const std::map<int, SceneCost>& costs) {
     std::vector<Report> rows;
     for (const auto& [scene, cost] : costs) {
@@ -50,6 +33,18 @@ std::vector<Report> listCosts(const std::map<int, SceneCost>& costs) {
 
 }  // namespace
 
+bool playScene(GameRun& run, Bot& bot, Tally& tally, engine::Name button) {
+    const double deadline = tally.gameSeconds + longestScene;
+    do {
+        if (tally.hasStalled() || tally.gameSeconds > deadline) return false;
+        if (!button.empty()) bot.click(button);
+        bot.act();
+        run.step();
+        tally.look(run.world());
+    } while (!run.world().sceneIsFresh());
+    return true;
+}
+
 Report runCampaign(const GameOptions& options, int rounds) {
     GameRun run(options);
     engine::World& world = run.world();
@@ -57,13 +52,14 @@ Report runCampaign(const GameOptions& options, int rounds) {
     Bot bot(world, options.players, options.seed);
     Tally tally;
     Report report;
+    const engine::Name newGame = options.players == 1 ? engine::Name("One Player") : "Two Players";
     std::vector<int> visited{mainMenu};
     std::map<int, SceneCost> costs;
 
     while (rounds > 0 && report.ok()) {
         const int scene = world.sceneIndex();
         const Tally before = tally;
-        if (!playScene(run, bot, tally)) {
+        if (!playScene(run, bot, tally, scene == mainMenu ? newGame : engine::Name())) {
             report.fail(join("stalled in scene ", scene, ", waiting for ", bot.waitingFor()));
             break;
         }
