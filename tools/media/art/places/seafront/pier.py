@@ -45,7 +45,6 @@ def open_sea(rng):
 
 
 def deck(rng):
-    # The boards run away from the viewer, so a gap in the deck follows their joints.
     boards = "".join(
         paving.slab(x, 16, 33, 330, rng.choice((shade, light))(PLANK, rng.uniform(0, 0.1))) for x in range(0, 864, 36)
     )
@@ -68,24 +67,6 @@ def deck(rng):
         for i, (x, y) in enumerate(sag(432, 36, 12))
     )
     write(KIT + "bunting", (0, -2, 432, 72), cable(432, 36, CREAM, 2) + flags)
-    # A hole three units wide, for the stage to lay over the deck where the fighters must jump.
-    hole = paving.slab(0, 0, 216, 336, linear("#2470a0", "#143c68"))
-    foam = line(
-        "".join(f"M{rng.randrange(-200, 200)} {y}q14 -8 28 0t28 0" for y in range(20, 336, 13)),
-        "#88d0e8",
-        2.5,
-        opacity=0.6,
-    )
-    splinters = "".join(
-        paving.slab(x, top, rng.randint(8, 22), rng.randint(30, 60), PLANK)
-        for x in (-4, 200)
-        for top in range(0, 300, 70)
-    )
-    write(
-        KIT + "deck_gap",
-        (-210, 0, 436, 336),
-        hole + clip(foam, hole) + paving.slab(0, 0, 26, 336, shade(PLANK, 0.6)) + splinters,
-    )
     posts = "".join(
         rect(x - 17, -tall, 34, tall, NEAR, radius=8) + line(f"M{x - 17} {22 - tall}h34m-34 8h34", "#6c6488", 5)
         for x, tall in ((20, 84), (200, 70))
