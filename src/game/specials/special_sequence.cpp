@@ -56,6 +56,8 @@ void SpecialSequence::onStart() {
 }
 
 void SpecialSequence::onFrame() {
+    // The end of a pause or of a jump switches the movement on, and the fighter would glide about in mid-summons.
+    rooted_.switchOff();
     if (!findStage()) return;
     CamSingle->damping = MultiCam->damping = staging::damping;
     if (!world().input().player(playerID).pressed(engine::Action::Special) || !canspecial || isOutOfLives()) return;
@@ -103,10 +105,12 @@ engine::Routine SpecialSequence::summon(PUSTATE special) {
     co_await engine::seconds(staging::leadIn);
 
     staging::setHeld(fighter, true);
+    rooted_ = fighter.movement;
     staging::standStill(myanim);
     staging::createAt(firepoint, effects_[special]);
     co_await engine::seconds(staging::showTime);
 
+    rooted_ = {};
     staging::setHeld(fighter, false);
     myanim.clear(pose::Summon);
     canspecial = true;

@@ -39,6 +39,7 @@ private:
     engine::Ref<LevelSettings> level;
     staging::Rig CamSingle;
     staging::Rig MultiCam;
+    engine::Ref<FighterMovement> rooted_;  ///< While the effect plays.
 };
 
 struct pickUpSpecial : SpecialSequence {

@@ -70,6 +70,23 @@ TEST(Pause, BackingOutWithThePadNeitherSpendsASpecialNorKillsItsButton) {
     }
 }
 
+TEST(Pause, ASpecialGoesOnAfterwardsWithItsFighterStillRooted) {
+    MenuGame game;
+    game.begin(1);
+    game.body(0).component<game::pickupManager>()->currentState = game::PUSTATE::GEYS;
+    game.tap(0, engine::Action::Special);
+    game.run(0.6F);
+    game.press(Key::Escape);
+    game.run(3);
+    game.press(Key::Escape);
+    const float x = game.body(0)->position().x;
+    game.hold(0, engine::Action::Horizontal);
+    game.run(1);
+    EXPECT_EQ(game.body(0)->position().x, x);
+    game.run(1);
+    EXPECT_GT(game.body(0)->position().x, x + 1);
+}
+
 TEST(Pause, ItStaysShutInTheMenuAndBehindTheGameOverScreen) {
     for (const int players : {1, 2}) {
         MenuGame game;
