@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_rig.h"
@@ -37,7 +38,7 @@ void registerEngine(Registry& registry) {
     registry.add<AberrationVolume>("AberrationVolume");
 
     // Sound and video.
-    registry.add<AudioSource>("AudioSource").add<VideoPlayer>("VideoPlayer");
+    registry.add<AudioSource>("AudioSource").add<AudioMixer>("AudioMixer").add<VideoPlayer>("VideoPlayer");
 
     // Screens.
     registry.add<Canvas>("Canvas").add<Raycaster>("Raycaster").add<ShownFor>("ShownFor").add<Tint>("Tint");

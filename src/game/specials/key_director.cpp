@@ -1,5 +1,6 @@
 #include "game/specials/key_director.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -13,7 +14,7 @@ constexpr engine::Name masterLevel = "Volume";
 }
 
 void specials::listFields(engine::Fields& fields) {
-    fields("holder", holder)("offset", offset)("camSize", camSize)("isOlvak", isOlvak);
+    fields("holder", holder)("offset", offset)("camSize", camSize)("isOlvak", isOlvak)("audioMixer", audioMixer);
 }
 
 void specials::listCalls(engine::Calls& calls) {
@@ -52,17 +53,18 @@ engine::Routine specials::dospecial() {
 }
 
 engine::Routine specials::doOlvak() {
+    const auto mixer = audioMixer.component<engine::AudioMixer>();
     const Fighter fighter = Fighter::of(findByTag(tag::Player));
     zoomIn();
     co_await engine::seconds(staging::leadIn);
 
-    world().mixer().setDecibels(masterLevel, engine::Mixer::silentDecibels);
+    if (mixer) mixer->setDecibels(masterLevel, engine::Mixer::silentDecibels);
     staging::setHeld(fighter, true);
     staging::createAt(firepoint, holder);
     co_await engine::seconds(3);
 
     staging::setHeld(fighter, false);
-    world().mixer().setDecibels(masterLevel, 0);
+    if (mixer) mixer->setDecibels(masterLevel, 0);
     zoomOut();
 }
 

@@ -11,6 +11,7 @@ public:
     float offset = 0;
     float camSize = 0;
     bool isOlvak = false;  ///< The long version, in silence.
+    engine::Template audioMixer;
 
     void listFields(engine::Fields& fields) override;
     void listCalls(engine::Calls& calls) override;

@@ -179,7 +179,8 @@ void tapN(SpecialsGame& game) {
 
 TEST(KeyDirector, EachPressPlaysTheEffectAndTheLongVersionIsSilent) {
     SpecialsGame game;
-    game.begin(1, "[{name: Director, specials: {holder: specials/rook/taxi, offset: 1, camSize: 4}}]");
+    game.begin(1, R"([{name: Director,
+                       specials: {holder: specials/rook/taxi, offset: 1, camSize: 4, audioMixer: kept/mixer}}])");
     const float lowered = game.midpointY();
     tapN(game);
     tapN(game);

@@ -1,6 +1,6 @@
 #include "game/frontend/settings/settings_panels.h"
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/storage/preferences.h"
 
 namespace game {
@@ -9,33 +9,44 @@ namespace {
 struct Volume {
     engine::Name parameter;
     std::string_view key;
+    engine::Ref<engine::Slider> SettingsPanel::*slider;
+    engine::Template SettingsPanel::*mixer;
 };
 
-constexpr Volume musicVolume{"music", "CurVol"};
-constexpr Volume effectsVolume{"effects", "fxVol"};
+constexpr Volume musicVolume{"music", "CurVol", &SettingsPanel::MusicvolumeSlider, &SettingsPanel::MusicaudioMixer};
+constexpr Volume effectsVolume{"effects", "fxVol", &SettingsPanel::FXvolumeSlider, &SettingsPanel::FXaudioMixer};
 constexpr std::string_view difficultyKey = "difficulty";
 constexpr int defaultDifficulty = 1;
 
-void store(engine::World& world, const Volume& volume, float decibels) {
-    world.mixer().setDecibels(volume.parameter, decibels);
-    world.preferences().setFloat(volume.key, decibels);
+void apply(const SettingsPanel& panel, const Volume& volume, float decibels) {
+    const auto mixer = (panel.*volume.mixer).component<engine::AudioMixer>();
+    if (mixer) mixer->setDecibels(volume.parameter, decibels);
 }
 
-void restore(engine::World& world, const Volume& volume, engine::Ref<engine::Slider> slider) {
+void store(const SettingsPanel& panel, const Volume& volume, float decibels) {
+    apply(panel, volume, decibels);
+    panel.world().preferences().setFloat(volume.key, decibels);
+}
+
+void restore(const SettingsPanel& panel, const Volume& volume) {
+    const engine::Ref<engine::Slider> slider = panel.*volume.slider;
     if (!slider) return;
-    slider->setValue(world.preferences().getFloat(volume.key));
+    slider->setValue(panel.world().preferences().getFloat(volume.key));
     // A slider that was there already tells nobody, and the mixer may still hold a volume that has since been deleted.
-    world.mixer().setDecibels(volume.parameter, slider->value());
+    apply(panel, volume, slider->value());
 }
 
-void follow(const engine::World& world, const Volume& volume, engine::Ref<engine::Slider> slider) {
-    if (slider) slider->setValue(world.mixer().decibels(volume.parameter));
+void follow(const SettingsPanel& panel, const Volume& volume) {
+    const engine::Ref<engine::Slider> slider = panel.*volume.slider;
+    const auto mixer = (panel.*volume.mixer).component<engine::AudioMixer>();
+    if (slider && mixer) slider->setValue(mixer->decibels(volume.parameter));
 }
 
 }  // namespace
 
 void SettingsPanel::listFields(engine::Fields& fields) {
     fields("MusicvolumeSlider", MusicvolumeSlider)("FXvolumeSlider", FXvolumeSlider);
+    fields("MusicaudioMixer", MusicaudioMixer)("FXaudioMixer", FXaudioMixer);
     fields("hard", hard)("medium", medium)("easy", easy);
 }
 
@@ -46,8 +57,8 @@ void SettingsPanel::listCalls(engine::Calls& calls) {
 }
 
 void SettingsPanel::onStart() {
-    restore(world(), musicVolume, MusicvolumeSlider);
-    restore(world(), effectsVolume, FXvolumeSlider);
+    restore(*this, musicVolume);
+    restore(*this, effectsVolume);
 
     engine::Preferences& preferences = world().preferences();
     if (!preferences.hasKey(difficultyKey)) preferences.setInt(difficultyKey, defaultDifficulty);
@@ -60,13 +71,13 @@ void SettingsPanel::onStart() {
 }
 
 void SettingsPanel::onFrame() {
-    follow(world(), musicVolume, MusicvolumeSlider);
-    follow(world(), effectsVolume, FXvolumeSlider);
+    follow(*this, musicVolume);
+    follow(*this, effectsVolume);
 }
 
-void SettingsPanel::setVolume(float volume) { store(world(), musicVolume, volume); }
+void SettingsPanel::setVolume(float volume) { store(*this, musicVolume, volume); }
 
-void SettingsPanel::setVolumeFX(float volume) { store(world(), effectsVolume, volume); }
+void SettingsPanel::setVolumeFX(float volume) { store(*this, effectsVolume, volume); }
 
 engine::Ref<engine::Toggle> SettingsPanel::toggleOf(int difficulty) const {
     return difficulty == 0 ? hard : difficulty == 1 ? medium : difficulty == 2 ? easy : nullptr;

@@ -12,7 +12,9 @@ namespace game {
 class SettingsPanel : public engine::Component {
 public:
     engine::Ref<engine::Slider> MusicvolumeSlider;
+    engine::Template MusicaudioMixer;
     engine::Ref<engine::Slider> FXvolumeSlider;
+    engine::Template FXaudioMixer;
     // Quirk: `hard` stores 0, the gentlest setting, and `easy` 2, the toughest. The screens label them by their effect.
     engine::Ref<engine::Toggle> hard;
     engine::Ref<engine::Toggle> medium;
