@@ -1,6 +1,7 @@
 #include "game/bosses/william_eddy/eddy/eddy_brain.h"
 #include "game/bosses/william_eddy/eddy/eddy_health.h"
 #include "game/enemies/enemy_parts.h"
+#include "game/enemies/sensing/radius_sensor.h"
 #include "game/enemies/shots/projectile.h"
 #include "support/tiny_game.h"
 
@@ -66,6 +67,17 @@ TEST_F(Eddy, HurtsFighterTwoWhenFighterOneWasOutFromTheStart) {
     EXPECT_EQ(game.fighter(1).health->CurrentHealth, 160);
 }
 
+TEST_F(Eddy, TurnsBeforeHeLooksForAFighterBehindHim) {
+    begin();
+    ASSERT_GT(brain().object().scale.x, 0);
+    brain().attacks().targetlayer = brain().sibling<RadiusSensor>()->myTargetLayer;  // Only the fighter himself.
+    game.body(0)->setPosition({18.5F, -3});
+    game.step(2);
+    brain().myState = State::attack;
+    game.step();
+    EXPECT_TRUE(brain().attacks().hasPlayer);
+}
+
 TEST_F(Eddy, ABlockCostsStaminaInsteadOfHealth) {
     begin();
     game.hold(0, Action::Block);
@@ -106,6 +118,7 @@ TEST_F(Eddy, NeedsOneMoreHitAtZeroAndLeavesThreeSmallSelvesToBeat) {
     health().BasicAttackDamage();
     game.run(6);
     ASSERT_TRUE(brain().hasPose(pose::Alive));
+    EXPECT_TRUE(brain().hasPose(pose::Stumble));
 
     for (int blow = 0; blow < 3; ++blow) health().BasicAttackDamage();
     game.run(3.2F);

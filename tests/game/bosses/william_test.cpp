@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "game/bosses/william_eddy/bouncers/bouncer_pacing.h"
 #include "game/bosses/william_eddy/bouncers/doorman.h"
@@ -31,6 +32,12 @@ protected:
         return game.runUntil([&] { return brain().hasPose(pose); }, seconds);
     }
     int fighterHealth(int player = 0) { return game.fighter(player).health->CurrentHealth; }
+    bool callsBothBouncers() {
+        brain().HasReached200 = true;
+        health().CurrentHealth = 150;
+        brain().summonIfDue();
+        return reaches(State::teleport);
+    }
     void skipSummons() { brain().HasReached200 = brain().HasReached150 = brain().HasReached100 = true; }
 
     testing_support::TinyGame game;
@@ -88,6 +95,19 @@ TEST_F(William, HisBeamFellsWhoeverStaysInItsLane) {
     EXPECT_EQ(fighterHealth(1), full - game.fighter(1).health->KnockBackAttackDamage);
 }
 
+TEST_F(William, AFighterWhomHeSightsDirectlyFallsEvenAfterLeavingTheLane) {
+    begin(1, ", WilliamAIAttack: {targetlayer: [Fighter]}");
+    game.body(0)->setPosition({8.5F, -1.5F});  // On the line along which he sights.
+    brain().movement().DescideNo = WilliamAiMovement::farRing;
+    brain().myState = State::moveToPlayer;
+    ASSERT_TRUE(shows(pose::Slash2));
+    game.body(0)->setPosition({8.5F, -4.4F});
+    game.run(0.9F);
+    EXPECT_EQ(fighterHealth(), 200);
+    game.run(0.2F);
+    EXPECT_LT(fighterHealth(), 200);
+}
+
 TEST_F(William, TurnsToHisBeamEveryThirdTimeThatHeIsLeftStanding) {
     begin();
     game.body(0)->setPosition({14.7F, -3});
@@ -139,6 +159,28 @@ TEST_F(William, GetsUpWithTwentyButNotFromAKillingKnockDown) {
     EXPECT_TRUE(game.find("Gate").isActive());
 }
 
+TEST_F(William, StaysOnTheFloorAlthoughHisBrainRunsOn) {
+    begin(1, ", WilliamAIStateManager: {myState: movetoPlayer}");
+    health().KnockBackAttack();
+    game.run(1.5F);
+    EXPECT_FALSE(brain().hasPose(pose::KnockBack));
+    EXPECT_EQ(game.get<Animator>("William").clipName(), Name("floored"));
+}
+
+TEST_F(William, LeavesOneGiftHoweverOftenHeIsFinishedOff) {
+    begin();
+    skipSummons();
+    health().damNumber.clear();
+    health().CurrentHealth = 0;
+    health().Death();
+    health().Death();
+    ASSERT_TRUE(game.runUntil([&] { return static_cast<bool>(health().Pickup); }, 3));
+    const Name gift = health().Pickup->name();
+    health().Pickup.remove();
+    game.run(0.2F);
+    EXPECT_FALSE(game->findByName(gift));
+}
+
 TEST_F(William, HealsAfterAPatrol) {
     begin(1, ", WilliamAIStateManager: {myState: patrol}, WilliamAiMovement: {NoOfpatrolReached: 2}");
     ASSERT_TRUE(reaches(State::Heal));
@@ -149,10 +191,7 @@ TEST_F(William, HealsAfterAPatrol) {
 
 TEST_F(William, HisBouncersMakeAnEntranceAndThenTakeTurns) {
     begin();
-    brain().HasReached200 = true;
-    health().CurrentHealth = 150;
-    brain().summonIfDue();
-    ASSERT_TRUE(reaches(State::teleport));
+    ASSERT_TRUE(callsBothBouncers());
     AIStateManager& nearer = *brain().BouncerHolder1.component<AIStateManager>();
     AIStateManager& farther = *brain().BouncerHolder2.component<AIStateManager>();
     game.run(1.3F);
@@ -178,6 +217,21 @@ TEST_F(William, HisBouncersMakeAnEntranceAndThenTakeTurns) {
     game.run(3);  // The swap ends with one of its bouncers gone.
 }
 
+TEST_F(William, ABouncerBeatenWhileSentBackCannotBeHitAgain) {
+    begin();
+    ASSERT_TRUE(callsBothBouncers());
+    game.run(0.2F);
+    EnemyBrain& farther = *brain().BouncerHolder2.component<EnemyBrain>();
+    brain().BouncerHolder1.component<EnemyBrain>()->myState = farther.myState = State::attack;
+    game.step();
+    ASSERT_TRUE(farther.health().Invulnarable);
+    farther.myState = State::death;
+    farther.health().CurrentHealth = 0;
+    farther.health().Death();
+    game.run(1.1F);
+    EXPECT_TRUE(farther.health().Invulnarable);
+}
+
 TEST(Doorman, ThrowsOutAFighterOnlyWhileUnhurtAndCallsAPairOnTheTestKey) {
     testing_support::TinyGame game;
     game.begin(1, R"([{name: Doorman, extends: bosses/doorman, at: [14, -3], AIStateManager: {myState: idle}},
@@ -194,10 +248,13 @@ TEST(Doorman, ThrowsOutAFighterOnlyWhileUnhurtAndCallsAPairOnTheTestKey) {
     game.get<EnemyHealth>("Doorman").CurrentHealth = 99;
     EXPECT_EQ(healthAfterBumping(), thrownOut);
 
+    game.timeScale() = 0;  // However long the pause, one pair comes.
     for (const bool down : {true, false, true, false}) {
         game->input().devices().setKey(*keyNamed("b"), down);
         game.step(3);
     }
+    game.timeScale() = 1;
+    game.step(2);
     EXPECT_EQ(game->findAllByTag(tag::Enemy).size(), 3U);
     EXPECT_EQ(game.get<Level1BossScript>("Doorman").Bouncer2->position(), Vec2(20, -2));
 }

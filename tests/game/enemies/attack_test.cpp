@@ -160,6 +160,20 @@ TEST(Kinds, TheFlierFiresTwoSmallShotsToEachBigOne) {
     EXPECT_EQ(posesOver(street, flier, 15), (std::vector{pose::Slash1, pose::Slash1, pose::Slash2, pose::Slash1}));
 }
 
+TEST(Kinds, OneHiddenInTheMiddleOfAWaitCanStartItAgain) {
+    Street street;
+    auto& longArm = static_cast<AIStateManager&>(street.putIdle("long_arm", {5.5F, 0}));
+    longArm.isAnimOff = true;
+    for (const State state : {State::attack, State::moveTopoint}) {
+        longArm.myState = state;
+        street.step(2);
+    }
+    ASSERT_TRUE(longArm.ishandShot && !longArm.CanChange);
+    longArm.object().hide();
+    street.step();
+    EXPECT_TRUE(!longArm.ishandShot && longArm.CanChange);
+}
+
 TEST(Thrower, ChoosesItsStyleByDistance) {
     const std::tuple<float, int, State> bands[] = {{3.5F, style::normal, State::attack},
                                                    {3.75F, 9, State::attack},

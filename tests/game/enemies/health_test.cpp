@@ -59,6 +59,29 @@ TEST(EnemyHealth, TheBruiserBlocksForASecondAfterItsThirdHit) {
     EXPECT_EQ(bruiser.attackStyle, style::combo);
 }
 
+TEST(EnemyHealth, ABruiserBeatenByItsThirdHitDoesNotBlock) {
+    Street street;
+    EnemyHealth& health = street.putIdle("bruiser", {8, 0}, "aiHealthManager: {InitialHealth: 30}").health();
+    for (int hit = 0; hit < 3; ++hit) {
+        street.run(0.4F);
+        health.BasicAttackDamage();
+    }
+    ASSERT_TRUE(health.isdead);
+    EXPECT_FALSE(street.runUntil([&] { return health.isGuarding(); }, 2));
+}
+
+TEST(EnemyHealth, ReactionsRunTheirCourseWithoutPosesOrHitWords) {
+    Street street;
+    EnemyBrain& punk = street.putIdle("punk", {8, 0}, "aiHealthManager: {damNumber: [], popUpNumber: []}");
+    for (const auto call : {&aiHealthManager::BasicAttackDamage, &aiHealthManager::KnockBackAttack}) {
+        (healthOf(punk).*call)();
+        ASSERT_FALSE(punk.isEnabled());
+        ASSERT_TRUE(street.runUntil([&] { return punk.isEnabled(); }, 3));
+    }
+    healthOf(punk).SpecialAttack();
+    EXPECT_TRUE(street.runUntil([&] { return !punk.object().isActive(); }, 3));
+}
+
 TEST(EnemyHealth, ABeatenEnemyDropsOnceAndComesBackReadyToFight) {
     for (const char* kind : {"punk", "jetpack"}) {
         SCOPED_TRACE(kind);

@@ -1,3 +1,4 @@
+#include "game/enemies/shots/homing_marker.h"
 #include "game/enemies/shots/projectile.h"
 #include "street.h"
 
@@ -49,6 +50,21 @@ TEST(Projectile, HomesByTheFrameButNotDuringAPause) {
     street.timeScale() = 1;
     street.step(5);
     EXPECT_TRUE(shot.component<bottlethrow>()->hasReached);
+}
+
+TEST(Marker, StaysWhereItLostItsFighterAndStillReleasesItsShot) {
+    Street street;
+    const ObjectRef marker = street.put("shots/marker", {9, 0});
+    const Name shot(join(marker.component<Target>()->bottle->name(), "(Clone)"));
+    street.run(0.3F);
+    street.body(0).remove();
+    street.step();
+    const Vec2 stopped = marker->position();
+    EXPECT_LT(stopped.x, Street::middle.x + 9);
+    street.run(0.3F);
+    EXPECT_EQ(marker->position(), stopped);
+    ASSERT_TRUE(street.runUntil([&] { return !marker; }, 3));
+    EXPECT_TRUE(street->findByName(shot));
 }
 
 TEST(TripWire, BringsInOneEnemyForTwoFighters) {

@@ -28,7 +28,8 @@ void breakOffJumpAndDash(const Fighter& fighter) {
 }  // namespace
 
 LieutenantAttack::LieutenantAttack()
-    : EnemyAttack({.aimsAtProbed = true, .knockDownClearsHitWords = false, .hasKnockPlayer = false}) {}
+    : EnemyAttack(
+          {.leaveDistance = 0, .aimsAtProbed = true, .knockDownClearsHitWords = false, .hasKnockPlayer = false}) {}
 
 void LieutenantAttack::listCalls(Calls& calls) {
     EnemyAttack::listCalls(calls);

@@ -8,6 +8,7 @@
 #include "game/bosses/william_eddy/bouncers/doorman.h"
 #include "game/bosses/william_eddy/eddy/eddy_brain.h"
 #include "game/bosses/william_eddy/eddy/eddy_health.h"
+#include "game/bosses/william_eddy/eddy/spent_pose.h"
 #include "game/bosses/william_eddy/movement.h"
 #include "game/bosses/william_eddy/senses.h"
 #include "game/bosses/william_eddy/william/beam.h"
@@ -38,7 +39,7 @@ void registerWilliamAndEddy(engine::Registry& registry) {
     registry.add<BossEddyDistanceFromPlayer>("BossEddyDistanceFromPlayer");
     registry.add<BossEddyAiMovement>("BossEddyAiMovement").add<BossEddyHealthManager>("BossEddyHealthManager");
     registry.add<BossEddyAIStateManager>("BossEddyAIStateManager").add<BossEddyAIAttack>("BossEddyAIAttack");
-    registry.add<HARDEREDDYUI>("HARDEREDDYUI");
+    registry.add<HARDEREDDYUI>("HARDEREDDYUI").add<SpentPose>("SpentPose");
 }
 
 }  // namespace game

@@ -11,6 +11,11 @@ void LieutenantHealth::listFields(Fields& fields) {
     fields("pickup", pickup);
 }
 
+void LieutenantHealth::listCalls(Calls& calls) {
+    EnemyHealth::listCalls(calls);
+    calls("blocking", &LieutenantHealth::blocking);
+}
+
 void LieutenantHealth::listNeeds(Needs& needs) {
     EnemyHealth::listNeeds(needs);
     needs.child(named::PO).that(!damNumber.empty(), "a hurt pose in damNumber");

@@ -11,6 +11,7 @@ public:
     engine::Template pickup;
 
     void listFields(engine::Fields& fields) override;
+    void listCalls(engine::Calls& calls) override;
     void listNeeds(engine::Needs& needs) override;
 
     void Death() override;

@@ -8,7 +8,7 @@ using namespace engine;
 void EnemyBrain::listFields(Fields& fields) {
     std::vector<std::string_view> names;
     names.reserve(states_.size());
-    for (const State state : states_) names.push_back(nameOf(state));
+    for (const State state : states_) names.push_back(nameInData(state));
     int number = stateNumber();
     fields("myState", number, names);
     if (number != stateNumber()) Transition(number);
@@ -17,6 +17,7 @@ void EnemyBrain::listFields(Fields& fields) {
     fields("TimeToStopAttack", TimeToStopAttack)("TimeToStopKnockBack", TimeToStopKnockBack);
     fields("waitTimeToAttack", waitTimeToAttack)("shouldAttack", shouldAttack)("_canAttack", _canAttack);
     fields("isAnimOff", isAnimOff)("isHit", isHit)("noOfHits", noOfHits)("lastPos", lastPos);
+    fields("waitTime", waitTime)("timer", timer)("AnimationTimer", AnimationTimer)("AI", AI);
 }
 
 void EnemyBrain::listCalls(Calls& calls) {

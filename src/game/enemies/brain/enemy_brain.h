@@ -72,6 +72,8 @@ public:
 protected:
     void onAssembled() override;
 
+    /// What a scene or a template calls the state.
+    virtual std::string_view nameInData(State state) const { return nameOf(state); }
     /// Whether this frame belongs to the hit state, whatever `myState` says.
     virtual bool mustReactToHit() const { return isHit; }
     /// One frame of a state. Override it to add states, and hand the others on.

@@ -17,7 +17,7 @@ void EnemyHealth::listFields(Fields& fields) {
     fields("AttackDamage", AttackDamage)("KnockBackAttackDamage", KnockBackAttackDamage);
     fields("TakeKBDamage", TakeKBDamage)("isBruiser", isBruiser)("damNumber", damNumber)("popUpNumber", popUpNumber);
     fields("Invulnarable", Invulnarable)("isBeingKB", isBeingKB)("isdead", isdead)("canhit", canhit);
-    fields("Isblock", Isblock)("noOfHits", noOfHits);
+    fields("Isblock", Isblock)("noOfHits", noOfHits)("canEnter", canEnter);
 }
 
 void EnemyHealth::listCalls(Calls& calls) {

@@ -20,7 +20,10 @@ void EnemyMovement::listFields(Fields& fields) {
     fields("NoOfMoveBack", NoOfMoveBack)("NoofDashAttack", NoofDashAttack);
     fields("DescideNo", DescideNo)("decideTimeToWait", decideTimeToWait);
     fields("canMove", canMove)("canRun", canRun)("hasDecided", hasDecided)("movebackAdd", movebackAdd);
-    fields("distFromPlayer", distFromPlayer)("isAssignedPoint", isAssignedPoint);
+    fields("distFromPlayer", distFromPlayer)("isAssignedPoint", isAssignedPoint)("isWalking", isWalking);
+    fields("Decide", Decide)("hasEnteredDecide", hasEnteredDecide)("HasChangedDecition", HasChangedDecition);
+    fields("DecideCounterInSwitch", DecideCounterInSwitch)("DashAttackCount", DashAttackCount);
+    fields("currentPosition", currentPosition)("HasPlayer", HasPlayer)("_foundPlayer", _foundPlayer);
 }
 
 void EnemyMovement::listCalls(Calls& calls) {

@@ -40,6 +40,9 @@ public:
     float movebackAdd = 0;
     float DashAttackCount = 0;
     int currentPosition = 0;
+    /// Its side of the far and the middle ring, 0 or 1, which is drawn once for life.
+    int Decide = 0;
+    bool hasEnteredDecide = false;
 
     // Measured every frame while there is a target.
     float distFromPlayer = 0;
@@ -123,6 +126,7 @@ private:
     void walkToOuterSlot(Ring ring);
     bool isOnTheWayTo(SlotRef point);
     float walkingStep() const;
+    void walk(engine::Vec2 goal, float step) const;
     SlotRef heldNearSlot() const;
     void turn(bool toTheRight);
     void flipPopup(bool flipped) const;
@@ -131,7 +135,6 @@ private:
     engine::Ref<MovementChecks> moveChecks;
     engine::Vec2 characterScale{1, 1};
     float characterScaleX = 1;
-    std::optional<int> Decide;
     bool _foundPlayer = false;
 };
 

@@ -42,10 +42,10 @@ void EnemyMovement::walkBesideHeldSlot(Ring ring) {
 }
 
 void EnemyMovement::walkToOuterSlot(Ring ring) {
-    if (!Decide) Decide = random().integer(0, 2);
+    if (!std::exchange(hasEnteredDecide, true)) Decide = random().integer(0, 2);
     // Quirk: a street enemy that holds only the other side's slot stands still until its ring is drawn anew.
-    if (traits_.outerSide == OuterSide::DrawnIfHeld && !holds(object(), slots(ring).side(*Decide))) return;
-    const SlotRef slot = headFor(ring, *Decide);
+    if (traits_.outerSide == OuterSide::DrawnIfHeld && !holds(object(), slots(ring).side(Decide))) return;
+    const SlotRef slot = headFor(ring, Decide);
     AIMove(slot, ring == Ring::Far && traits_.farOffset ? _XOffset : 0);
 }
 
@@ -80,7 +80,12 @@ float EnemyMovement::walkingStep() const { return (moveSpeed + (canRun ? RunSpee
 
 void EnemyMovement::stepTowards(Vec2 goal, float step, float lift) {
     if (brain().FlyMode) goal.y += lift;
+    walk(goal, step);
+}
+
+void EnemyMovement::walk(Vec2 goal, float step) const {
     object().setPosition(moveTowards(object().position(), goal, step));
+    object().z = 0;
 }
 
 void EnemyMovement::MoveAway() {
@@ -90,7 +95,7 @@ void EnemyMovement::MoveAway() {
     const Vec2 goal = here + Vec2{toTheLeft ? -retreatReach : retreatReach, 0};
     object().scale = characterScale;
     flipPopup(toTheLeft);
-    object().setPosition(moveTowards(here, goal, moveSpeed * walkShare * frameTime()));
+    walk(goal, moveSpeed * walkShare * frameTime());
 }
 
 void EnemyMovement::Patrol() {
@@ -98,7 +103,7 @@ void EnemyMovement::Patrol() {
         const float step = (PatrolSpeed + (canRun ? RunSpeed : 0)) * frameTime();
         object().setPosition(moveTowards(object().position(), goal->position(), step));
         if (object().position() == goal->position()) {
-            currentPosition = 1 - currentPosition;
+            currentPosition = (currentPosition + 1) % 2;
             onPatrolPointReached();
         }
     }

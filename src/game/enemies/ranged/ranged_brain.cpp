@@ -18,7 +18,12 @@ constexpr float stepBackTime = 12;
 void RangedAIStateManager::listFields(Fields& fields) {
     EnemyBrain::listFields(fields);
     fields("NoOfAIAttacks", NoOfAIAttacks)("projectile", projectile)("target", target);
-    fields("throwpoint", throwpoint)("firepoint", firepoint)("CanTrow", CanTrow);
+    fields("throwpoint", throwpoint)("firepoint", firepoint)("myAnim", myAnim)("CanTrow", CanTrow);
+}
+
+void RangedAIStateManager::onAssembled() {
+    EnemyBrain::onAssembled();
+    if (!myAnim) myAnim = sibling<Animator>();
 }
 
 void RangedAIStateManager::onTriggerEnter(Object& other) {
@@ -78,7 +83,7 @@ void RangedAIStateManager::chooseStyleByDistance() {
         hasEnterdDistAtt = true;
         if (!std::exchange(hasEnterdDist, false)) return;
         AnimationTimer = TimeToStopAttack;
-        clearPoses({pose::Slash1, pose::Slash2});
+        myAnim.clear({pose::Slash1, pose::Slash2});
     } else if (_distFromPlayer >= tooFar) {
         isAnimOff = true;
         attacks().clearAttackPoses();
@@ -88,7 +93,7 @@ void RangedAIStateManager::chooseStyleByDistance() {
         attackStyle = style::own;
         AttackStyleAnim = 0;
         hasEnterdDist = true;
-        if (std::exchange(hasEnterdDistAtt, false)) clearPoses({pose::Slash1, pose::Slash2});
+        if (std::exchange(hasEnterdDistAtt, false)) myAnim.clear({pose::Slash1, pose::Slash2});
     }
 }
 

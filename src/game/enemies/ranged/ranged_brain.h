@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "game/enemies/brain/enemy_brain.h"
 
 namespace game {
@@ -15,24 +16,30 @@ public:
     engine::Template target;
     engine::ObjectRef throwpoint;
     engine::ObjectRef firepoint;
+    /// Shows the throws. Left empty, it is the thrower's own animator.
+    engine::AnimatorRef myAnim;
 
     /// The last throw and the rest after it are over.
     bool CanTrow = true;
     /// It has stepped back and keeps out of melee for a while.
     bool isMoveFromAttack = false;
 
-    RangedAIStateManager() : EnemyBrain(numbering::common) {}
+    RangedAIStateManager() : EnemyBrain(StateNumbering(numbering::common).first(stateCount)) {}
 
     void listFields(engine::Fields& fields) override;
     void onTriggerEnter(engine::Object& other) override;
     void onCollisionEnter(engine::Object& other) override;
 
 protected:
+    void onAssembled() override;
     void approach() override;
     void attack() override;
     void reactToHit() override;
 
 private:
+    /// It has every common state but the last, `decide`.
+    static constexpr std::size_t stateCount = std::size(numbering::common) - 1;
+
     /// Says whether it took a decision in this frame.
     bool routineStyle();
     void strikeStyle();

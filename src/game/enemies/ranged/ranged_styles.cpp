@@ -121,11 +121,11 @@ Routine RangedAIStateManager::Targetshoot() {
 
 Routine RangedAIStateManager::release(Name pose, ObjectRef from) {
     health().Invulnarable = true;
-    setPose(pose);
+    myAnim.raise(pose);
     co_await seconds(0.5F);
-    if (hasPose(pose)) createAt(projectile, from);
+    if (myAnim.get(pose)) createAt(projectile, from);
     co_await seconds(0.3F);
-    clearPose(pose);
+    myAnim.clear(pose);
     health().Invulnarable = false;
 }
 

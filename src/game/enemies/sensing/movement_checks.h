@@ -12,7 +12,10 @@ public:
 
     explicit MovementChecks(Tie tie = Tie::Fighter1) : tie_(tie) {}
 
-    void listFields(engine::Fields& fields) override { fields("foundPlayer", foundPlayer); }
+    void listFields(engine::Fields& fields) override {
+        fields("foundPlayer", foundPlayer)("player", player)("point1", point1)("point2", point2);
+        fields("midpoint1", midpoint1)("midpoint2", midpoint2)("farpoint1", farpoint1)("farpoint2", farpoint2);
+    }
     void onFrame() override {
         if (!foundPlayer) aimAt(nearestFighter(*this, tie_).fighter);
     }

@@ -28,6 +28,7 @@ void HomingMarker::onFrame() {
     if (!targetobject) return;
     target = targetobject->position();
     object().setPosition(moveTowards(object().position(), target, speed * frameTime()));
+    object().z = 0;
 }
 
 void HomingMarker::destroy() {

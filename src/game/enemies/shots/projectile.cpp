@@ -40,7 +40,7 @@ ObjectRef launch(Template shot, Motion motion, ObjectRef place) {
 
 void bottlethrow::listFields(Fields& fields) {
     fields("SPEED", SPEED)("lifeTime", lifeTime)("destroytime", destroytime)("TransformType", TransformType);
-    fields("isMassImpact", isMassImpact);
+    fields("isMassImpact", isMassImpact)("MustStopMovement", MustStopMovement)("hasReached", hasReached);
 }
 
 void bottlethrow::listCalls(Calls& calls) {
@@ -78,6 +78,7 @@ void bottlethrow::home() {
     if (hasReached || (myAnim && myAnim->get(pose::destroy)) || frameTime() == 0) return;
     // Quirk: the step is per frame, so homing is as fast as the frame rate.
     object().setPosition(moveTowards(object().position(), goal->position(), SPEED * 0.5F));
+    object().z = 0;
 }
 
 void bottlethrow::mirror(bool mirrored) const {

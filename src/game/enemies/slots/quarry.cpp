@@ -24,7 +24,7 @@ SlotRef SlotPair::heldBy(const Object& enemy) const {
 }
 
 void Quarry::aimAt(ObjectRef fighter) {
-    if (fighter == player) return;
+    if (fighter == player && point1) return;
     player = fighter;
     const auto slot = [fighter](Name name) { return fighter.child(name).component<MovePoint>(); };
     point1 = slot(named::Point1);

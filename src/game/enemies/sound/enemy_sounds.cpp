@@ -19,6 +19,11 @@ bool isIdle(Ref<AudioSource> source) { return source && !source->isPlaying(); }
 
 }  // namespace
 
+void AlertManager::listFields(Fields& fields) {
+    fields("EdClips", EdClips.clips)("edClipIndex", EdClips.previous);
+    fields("ModClips", ModClips.clips)("modClipIndex", ModClips.previous);
+}
+
 void AlertManager::onFrame() {
     const auto gm = GameManager::find(world());
     ismp = gm && gm->isMultiplayer;
@@ -31,8 +36,12 @@ void AlertManager::AlertSound() {
 }
 
 void aiAudiocontroller::listFields(Fields& fields) {
-    fields("attackClips", attackClips.clips)("hitClips", hitClips.clips)("damClips", damClips.clips);
-    fields("koClips", koClips.clips)("alertClips", alertClips.clips)("preattackClips", preattackClips.clips);
+    fields("attackClips", attackClips.clips)("attackClipIndex", attackClips.previous);
+    fields("hitClips", hitClips.clips)("hitClipIndex", hitClips.previous);
+    fields("damClips", damClips.clips)("damClipIndex", damClips.previous);
+    fields("koClips", koClips.clips)("koClipIndex", koClips.previous);
+    fields("alertClips", alertClips.clips)("alertClipIndex", alertClips.previous);
+    fields("preattackClips", preattackClips.clips)("preattackClipIndex", preattackClips.previous);
     fields("Alwaysplay1", Alwaysplay1)("Alwaysplay2", Alwaysplay2)("Alwaysplay3", Alwaysplay3);
     fields("Alwaysplay4", Alwaysplay4)("iskim", iskim);
 }

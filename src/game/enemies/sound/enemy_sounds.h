@@ -22,7 +22,7 @@ public:
     SoundGroup ModClips;
     bool ismp = false;
 
-    void listFields(engine::Fields& fields) override { fields("EdClips", EdClips.clips)("ModClips", ModClips.clips); }
+    void listFields(engine::Fields& fields) override;
     void onFrame() override;
 
     void AlertSound();

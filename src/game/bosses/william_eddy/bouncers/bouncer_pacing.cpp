@@ -8,6 +8,10 @@ namespace game {
 
 using namespace engine;
 
+void EnemyManager::listFields(Fields& fields) {
+    fields("Enemy1", Enemy1)("Enemy2", Enemy2)("hasEnterDistance", hasEnterDistance)("HasEnteredHit", HasEnteredHit);
+}
+
 void EnemyManager::listCalls(Calls& calls) {
     calls("StartInvulnerable", &EnemyManager::StartInvulnerable)("StartDecideNo", &EnemyManager::StartInvulnerable);
 }

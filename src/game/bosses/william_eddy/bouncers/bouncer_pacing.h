@@ -25,6 +25,7 @@ public:
     bool hasEnterDistance = false;
     bool HasEnteredHit = false;
 
+    void listFields(engine::Fields& fields) override;
     void listCalls(engine::Calls& calls) override;
     void listNeeds(engine::Needs& needs) override;
     void onStart() override;

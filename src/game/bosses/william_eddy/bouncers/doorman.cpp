@@ -51,8 +51,9 @@ void Level1BossScript::onTriggerEnter(Object& other) {
 void Level1BossScript::checkForPlayer() { playerHealthManager = findByTag(tag::Player).component<FighterHealth>(); }
 
 void Level1BossScript::checkState() {
-    // While the game is paused the calls pile up; they bring one pair between them.
-    if (std::exchange(enemiesKilled, 0) != 0) spawnBouncers();
+    if (bossState == 0) return;
+    spawnBouncers();
+    enemiesKilled = 0;
 }
 
 void Level1BossScript::spawnBouncers() {

@@ -63,8 +63,11 @@ void BossEddyAIStateManager::considerThrow() {
     if (std::exchange(CanTrow, false)) {
         log("Face the plkayer Damit!");
         HasPlayedBeam = false;
+        CanTrowRight = movement()._XDistFromPlayer < 0;
+        CanTrowLeft = !CanTrowRight;
         StopWalkRoutine();
-        movement()._XDistFromPlayer < 0 ? StartShootLeft() : StartShootRight();
+        StartShootLeft();
+        StartShootRight();
     }
     movement().DescideNo = ring::middle;
     HasMovedToPlayer = false;
@@ -89,6 +92,14 @@ Routine BossEddyAIStateManager::throwAtFighter(bool toTheRight) {
     movement().canMove = true;
     CanTrow = true;
     canMoveToPlayer = true;
+}
+
+void BossEddyAIStateManager::StartShootLeft() {
+    if (!CanTrowLeft) ProjectileLeft = start(TargetshootLeft());
+}
+
+void BossEddyAIStateManager::StartShootRight() {
+    if (!CanTrowRight) ProjectileRight = start(TargetshootRight());
 }
 
 void BossEddyAIStateManager::StopShootLeft() {

@@ -20,6 +20,12 @@ Name poseOfMove(int number) {
 
 }  // namespace
 
+// Unlike a street enemy he turns before he probes, so a fighter who has slipped behind him is found at once.
+void BossEddyAIStateManager::attack() {
+    movement().FacePlayer();
+    MeleeBrain::attack();
+}
+
 // He stays as guarded as he was; only the laugh has to go.
 void BossEddyAIStateManager::dropGuard() { clearPose(pose::Idle2); }
 

@@ -26,7 +26,8 @@ BossEddyAIStateManager::BossEddyAIStateManager()
 
 void BossEddyAIStateManager::listFields(Fields& fields) {
     MeleeBrain::listFields(fields);
-    fields("projectile", projectile);
+    fields("projectile", projectile)("ComboStyle", ComboStyle)("PlayedLaugh", PlayedLaugh);
+    fields("HasMovedToPlayer", HasMovedToPlayer)("CanTrowLeft", CanTrowLeft)("CanTrowRight", CanTrowRight);
 }
 
 void BossEddyAIStateManager::listCalls(Calls& calls) {
@@ -64,11 +65,7 @@ void BossEddyAIStateManager::reactToHit() {
     clearFallPoses();
     setPose(pose::Idle);
     const int left = health().CurrentHealth;
-    if (left <= 0) {
-        clearPoses(attacks().attackAnimations);
-        setPose(pose::Stumble);  // Shows the players that one more blow will do it.
-        return;
-    }
+    if (left <= 0) return clearPoses(attacks().attackAnimations);
     if (noOfHits < 1) return waitOutUncountedHit();
 
     health().Invulnarable = true;

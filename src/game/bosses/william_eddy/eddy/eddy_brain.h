@@ -14,6 +14,9 @@ public:
     int ComboStyle = 0;
     /// No throw is under way, counting the rest after it.
     bool CanTrow = true;
+    /// The throw from that side of the fighter is barred.
+    bool CanTrowLeft = true;
+    bool CanTrowRight = true;
     /// He is not in the throwing pose.
     bool HasPlayedBeam = true;
     /// The hold after this hit has begun.
@@ -49,6 +52,7 @@ protected:
     void reviewArrival() override;
     void considerAttack() override;
 
+    void attack() override;
     void dropGuard() override;
     void runStyle() override;
     void considerLeaving() override;
@@ -63,8 +67,8 @@ private:
     // Named for the side of the fighter on which he stands.
     engine::Routine TargetshootLeft() { return throwAtFighter(true); }
     engine::Routine TargetshootRight() { return throwAtFighter(false); }
-    void StartShootLeft() { ProjectileLeft = start(TargetshootLeft()); }
-    void StartShootRight() { ProjectileRight = start(TargetshootRight()); }
+    void StartShootLeft();
+    void StartShootRight();
 
     void takeTurn(int firstSwing, bool isOnHisFeet);
     void beginMove(int number);

@@ -25,6 +25,11 @@ void WilliamAIStateManager::listFields(Fields& fields) {
     EnemyBrain::listFields(fields);
     fields("Bouncer1", Bouncer1)("Bouncer2", Bouncer2)("SpawnTime", SpawnTime);
     fields("CanMovefromPoint", CanMovefromPoint)("noOfMoves", noOfMoves);
+    fields("BouncerHolder1", BouncerHolder1)("BouncerHolder2", BouncerHolder2);
+}
+
+std::string_view WilliamAIStateManager::nameInData(State state) const {
+    return state == State::moveToPlayer ? "movetoPlayer" : nameOf(state);
 }
 
 void WilliamAIStateManager::listCalls(Calls& calls) {

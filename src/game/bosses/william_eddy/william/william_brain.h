@@ -44,6 +44,7 @@ public:
 
 protected:
     void onAssembled() override;
+    std::string_view nameInData(State state) const override;
     bool mustReactToHit() const override { return false; }
     void run(State state) override;
     void approach() override;
