@@ -14,7 +14,8 @@ TEST(ShippedData, HasNoMistakes) { EXPECT_TRUE(checkData().ok()); }
 
 TEST(Run, OneSeedGivesOneRunAndAnotherSeedAnother) {
     const auto play = [](std::uint64_t seed) {
-        return runScene({.game = {.players = 2, .seed = seed}, .scene = "2", .bot = true}).line();
+        const std::string line = runScene({.game = {.players = 2, .seed = seed}, .scene = "2", .bot = true}).line();
+        return line.substr(line.find("state_hash"));
     };
     EXPECT_EQ(play(1), play(1));
     EXPECT_NE(play(1), play(2));

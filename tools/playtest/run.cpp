@@ -39,6 +39,9 @@ Report runScene(const RunOptions& options) {
     std::vector<Watch> watches(options.watches.begin(), options.watches.end());
     Shots shots(options.shots);
 
+    // Gathered along the way: once a scene is left, its end state says nothing of how it was played.
+    constexpr long framesPerSample = 600;
+    std::uint64_t hash = 0;
     bool left = false;
     const long frames = std::lround(options.seconds.value_or(options.bot ? 1800 : 10) / GameRun::frameTime);
     for (long frame = 1; frame <= frames && !left && !(options.bot && tally.hasStalled()); ++frame) {
@@ -51,6 +54,7 @@ Report runScene(const RunOptions& options) {
         for (Watch& watch : watches) watch.look(world, seconds);
         shots.takeDue(world, seconds);
         if (options.afterFrame) options.afterFrame(world);
+        if (frame % framesPerSample == 0) hash = engine::stateHash(world, hash);
         left = world.sceneIsFresh() && wasInScene && !(options.bot && tally.lastLoadWasRetry());
     }
 
@@ -64,7 +68,7 @@ Report runScene(const RunOptions& options) {
     report.add("game_seconds", tally.gameSeconds);
     report.add("damage_taken", tally.damageTaken);
     report.add("retries", tally.retries);
-    report.add("state_hash", std::to_string(engine::stateHash(world)));
+    report.add("state_hash", std::to_string(engine::stateHash(world, hash)));
     return report;
 }
 

@@ -61,8 +61,8 @@ std::optional<std::string> fieldText(Component& component, std::string_view fiel
     return printer.found ? std::optional(printer.text) : std::nullopt;
 }
 
-std::uint64_t stateHash(const World& world) {
-    std::uint64_t hash = hashText(join(world.sceneIndex()));
+std::uint64_t stateHash(const World& world, std::uint64_t earlier) {
+    std::uint64_t hash = hashText(join(earlier, " ", world.sceneIndex()));
     for (Object* top : world.population().sceneTops()) {
         top->walk([&hash](const Object& object) {
             const Vec2 at = object.localPosition;

@@ -11,6 +11,7 @@ namespace engine {
 std::optional<std::string> fieldText(Component& component, std::string_view field);
 
 /// One number for the whole scene: every object's place and switches, and every listed field.
-std::uint64_t stateHash(const World& world);
+/// An `earlier` one is mixed in.
+std::uint64_t stateHash(const World& world, std::uint64_t earlier = 0);
 
 }  // namespace engine
