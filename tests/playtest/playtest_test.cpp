@@ -45,4 +45,11 @@ TEST(Monkey, BreaksNothingFromTheMenuOrInAnyScene) {
     }
 }
 
+TEST(Monkey, NeverLeavesTheBotStuckInAStreetABossFightOrAQuiz) {
+    for (const int scene : {2, 10, 12, 38}) {
+        const GameOptions game{.players = scene < 12 ? 2 : 1};
+        EXPECT_TRUE(runMonkey({.game = game, .scene = std::to_string(scene), .seconds = 120, .bot = true}).ok());
+    }
+}
+
 }  // namespace

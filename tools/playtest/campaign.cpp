@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "playtest/stress/memory.h"
+
 namespace playtest {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr int mainMenu = 0;
 /// A bot that needs more has met a wall.
 constexpr int mostRetries = 40;
 constexpr double longestScene = 1800;
+/// After the first round: a later one may still meet a rare item or sound for the first time.
+constexpr long mostGrowthKibibytes = 512;
 
 /// What all visits to one scene have cost.
 struct SceneCost {
@@ -55,6 +59,8 @@ Report runCampaign(const GameOptions& options, int rounds) {
     const engine::Name newGame = options.players == 1 ? engine::Name("One Player") : "Two Players";
     std::vector<int> visited{mainMenu};
     std::map<int, SceneCost> costs;
+    std::vector<long> heap;
+    std::vector<long> resident;
 
     while (rounds > 0 && report.ok()) {
         const int scene = world.sceneIndex();
@@ -68,16 +74,23 @@ Report runCampaign(const GameOptions& options, int rounds) {
         costs[scene].retries += tally.retries - before.retries;
         visited.push_back(world.sceneIndex());
         if (costs[scene].retries > mostRetries) report.fail(join("beaten again and again in scene ", scene));
-        if (world.sceneIndex() == mainMenu) --rounds;
+        if (world.sceneIndex() != mainMenu) continue;
+        --rounds;
+        heap.push_back(heapKibibytes());
+        resident.push_back(residentKibibytes());
     }
 
     for (const auto& [scene, file] : world.assets().catalog().scenes) {
         if (report.ok() && !costs.contains(scene)) report.fail(join("the campaign never came to scene ", scene));
     }
+    if (heap.size() > 1 && heap.back() - heap.front() > mostGrowthKibibytes)
+        report.fail("memory grows with each round");
     if (!run.warnings().empty()) report.fail("the game gave warnings");
     report.add("scenes", visited);
     report.add("game_seconds", tally.gameSeconds);
     report.add("retries", tally.retries);
+    report.add("heap_kib", heap);
+    report.add("resident_kib", resident);
     report.add("per_scene", listCosts(costs));
     return report;
 }

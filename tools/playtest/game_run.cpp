@@ -25,12 +25,12 @@ std::unique_ptr<engine::Files> openUserFolder(const std::string& folder) {
 
 GameRun::GameRun(const GameOptions& options)
     : options_(options),
-      log_(printingLog(options.log)),
+      log_(options.quiet ? engine::Log() : printingLog(options.log)),
       shippedFiles_(platform::assetFolder()),
-      assetFiles_(&shippedFiles_),
+      assetFiles_(options.assets ? options.assets : &shippedFiles_),
       userFiles_(openUserFolder(options.userFolder)),
       assets_(assetFiles_, log_),
-      world_({game::components(), assets_, *userFiles_, host_, log_, options.seed}) {}
+      world_({game::components(), assets_, options.saves ? *options.saves : *userFiles_, host_, log_, options.seed}) {}
 
 void GameRun::openMenu() {
     if (options_.difficulty) world_.preferences().setInt("difficulty", *options_.difficulty);

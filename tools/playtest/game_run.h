@@ -18,6 +18,9 @@ struct GameOptions {
     std::uint64_t seed = 1;
     std::string userFolder;  ///< Empty for a fresh one that is thrown away.
     bool log = false;
+    bool quiet = false;                     ///< Warnings are expected, and are not printed.
+    const engine::Files* assets = nullptr;  ///< In place of the shipped ones.
+    engine::Files* saves = nullptr;         ///< In place of the user folder.
 };
 
 /// The real game without a window, stepped at 60 frames to the second as fast as the machine can.

@@ -8,6 +8,9 @@
 #include "playtest/monkey.h"
 #include "playtest/run.h"
 #include "playtest/sheet.h"
+#include "playtest/stress/fuzz.h"
+#include "playtest/stress/kills.h"
+#include "playtest/stress/pauses.h"
 
 namespace {
 
@@ -18,6 +21,37 @@ void addGameOptions(CLI::App& command, playtest::GameOptions& options) {
     command.add_option("--user-dir", options.userFolder, "Use the saves in this folder instead of fresh ones");
     command.add_flag("--log", options.log, "Print the debug log");
 }
+
+/// The commands that try to break the game.
+struct StressCommands {
+    playtest::PauseOptions pauseOptions;
+    playtest::GameOptions killOptions;
+    int killCount = 200;
+    playtest::FuzzOptions fuzzOptions;
+    std::string fuzzTarget;
+
+    void addTo(CLI::App& app, playtest::Report& report) {
+        CLI::App& pauses = *app.add_subcommand("pauses", "Pause the bot's game and watch the memory");
+        pauses.callback([&] { report = measurePauses(pauseOptions); });
+        addGameOptions(pauses, pauseOptions.game);
+        pauses.add_option("--scene", pauseOptions.scene, "A scene's index or file")->required();
+        pauses.add_option("--seconds", pauseOptions.seconds, "The length of each pause");
+        pauses.add_option("--every", pauseOptions.every, "Game seconds between two pauses");
+        pauses.add_option("--at", pauseOptions.at, "Pause only at these game seconds")->delimiter(',');
+
+        CLI::App& kills = *app.add_subcommand("kills", "Kill the game while it saves, and start it again");
+        kills.callback([&] { report = killWhileSaving(killOptions, killCount); });
+        kills.add_option("--user-dir", killOptions.userFolder, "A folder whose saves may be spoilt")->required();
+        kills.add_option("--times", killCount, "How often");
+
+        CLI::App& fuzz = *app.add_subcommand("fuzz", "Play with spoilt saves or spoilt data");
+        fuzz.callback([&] { report = fuzzTarget == "saves" ? fuzzSaves(fuzzOptions) : fuzzData(fuzzOptions); });
+        fuzz.add_option("target", fuzzTarget, "What to spoil")->required()->check(CLI::IsMember({"saves", "data"}));
+        fuzz.add_option("--seed", fuzzOptions.seed, "The seed of the first case");
+        fuzz.add_option("--cases", fuzzOptions.cases, "How many cases to try")->check(CLI::PositiveNumber);
+        fuzz.add_option("--keep", fuzzOptions.keep, "Write the spoilt files to this folder");
+    }
+};
 
 }  // namespace
 
@@ -54,6 +88,10 @@ int main(int argc, char** argv) {
     addGameOptions(monkey, monkeyOptions.game);
     monkey.add_option("--scene", monkeyOptions.scene, "Begin in this scene instead of the menu");
     monkey.add_option("--seconds", monkeyOptions.seconds, "How much game time to play");
+    monkey.add_flag("--bot", monkeyOptions.bot, "Let the bot play on, and only interrupt it");
+
+    StressCommands stress;
+    stress.addTo(app, report);
 
     app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] { report = runBench(); });
 

@@ -34,7 +34,7 @@ std::optional<float> SoundLength::parse(std::string_view ogg) {
 SoundLength SoundLength::load(Assets& assets, Name clip) {
     const std::string path = Assets::path(AssetKind::Sound, clip);
     const std::optional<float> seconds = parse(assets.files().read(path).value_or(""));
-    if (!seconds) assets.log().warn(join(path, ": the sound is missing or damaged"));
+    if (!seconds) assets.reportUnusable(path, join(path, ": the sound is missing or damaged"));
     return {seconds.value_or(0), Name(path)};
 }
 

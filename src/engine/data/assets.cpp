@@ -67,4 +67,8 @@ void Assets::reportMissing(Origin where, const std::string& path) {
     if (reportedMissing_.insert(path).second) report(where, "unknown asset, expected the file " + path);
 }
 
+void Assets::reportUnusable(const std::string& path, const std::string& warning) {
+    if (reportedMissing_.insert(path).second) log_.warn(warning);
+}
+
 }  // namespace engine

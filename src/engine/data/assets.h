@@ -69,6 +69,8 @@ public:
     void report(Origin where, const std::string& problem) const;
     /// Warns once for each missing file, however many places name it.
     void reportMissing(Origin where, const std::string& path);
+    /// Warns of a file that has turned out to be unusable, unless it is already known to be missing.
+    void reportUnusable(const std::string& path, const std::string& warning);
 
 private:
     const Files& files_;

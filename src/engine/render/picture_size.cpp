@@ -29,7 +29,8 @@ std::optional<PictureSize> PictureSize::parse(std::string_view svg) {
 PictureSize PictureSize::load(Assets& assets, Name picture) {
     const std::string path = Assets::path(AssetKind::Picture, picture);
     const std::optional<PictureSize> size = parse(assets.files().read(path).value_or(""));
-    if (!size) assets.report({Name(path), 1}, "missing or damaged picture, expected an SVG file with a viewBox");
+    if (!size)
+        assets.reportUnusable(path, path + ":1: missing or damaged picture, expected an SVG file with a viewBox");
     return size.value_or(PictureSize{});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/world.h"
 #include "engine/storage/json_numbers.h"
+#include "engine/storage/store.h"
 
 namespace engine {
 namespace {
@@ -137,7 +138,7 @@ std::optional<std::string> decodeTextRecord(std::string_view bytes) {
 void saveRecord(Component& record, const std::string& path) {
     Files& files = record.world().userFiles();
     if (files.write(path, encodeTextRecord(recordToJson(record)))) return;
-    record.world().log().warn(join("cannot write ", files.locate(path), "; the game is not saved"));
+    record.world().log().warn(unwritableFolder(files));
 }
 
 void loadRecord(Component& record, const std::string& path) {

@@ -15,6 +15,11 @@ constexpr float saveDelay = 0.5F;
 
 }  // namespace
 
+std::string unwritableFolder(const Files& files) {
+    return join("cannot write to the folder ", files.locate(""),
+                "; progress and settings last only until the game is closed");
+}
+
 Store::Store(Files& files, Log& log, std::string path) : files_(files), log_(log), path_(std::move(path)) { load(); }
 
 void Store::deleteKey(std::string_view key) { changed_ = values_.erase(std::string(key)) > 0 || changed_; }
@@ -44,8 +49,7 @@ void Store::save() {
     for (const auto& entry : values_) std::visit([&](auto value) { json[entry.first] = value; }, entry.second);
     waited_ = 0;
     changed_ = !files_.write(path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-    if (changed_)
-        log_.warn(join("cannot write ", files_.locate(path_), "; changes last only until the game is closed"));
+    if (changed_) log_.warn(unwritableFolder(files_));
 }
 
 void Store::load() {

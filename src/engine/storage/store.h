@@ -11,6 +11,9 @@ namespace engine {
 class Files;
 class Log;
 
+/// The same words for every file, so that a full or read-only folder gives one warning in all.
+std::string unwritableFolder(const Files& files);
+
 /// Values by key that live in memory and follow to a file in the user's folder soon after a change. A damaged or
 /// unwritable file gives one warning, and the game goes on.
 class Store {

@@ -22,11 +22,9 @@ void Image::draw(Painter& painter, const Look& look) const {
     if (share <= 0) return;
     box.max.x = mix(box.min.x, box.max.x, std::min(share, 1.F));
     const Paint paint{color * look.tint, additive};
-    if (picture) {
-        painter.stretched(picture, box, leaning, paint, {{0, 0}, {std::min(share, 1.F), 1}});
-    } else {
-        painter.fill(box, leaning, paint);
-    }
+    if (!picture) return painter.fill(box, leaning, paint);
+    const bool isMissing = painter.boundsOf(picture).size().x <= 0;
+    if (!isMissing) painter.stretched(picture, box, leaning, paint, {{0, 0}, {std::min(share, 1.F), 1}});
 }
 
 void Text::listFields(Fields& fields) {

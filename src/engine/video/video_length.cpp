@@ -44,7 +44,7 @@ std::optional<float> VideoLength::parse(std::string_view mp4) {
 
 VideoLength VideoLength::load(Assets& assets, Name file) {
     const std::optional<float> seconds = parse(assets.files().read(file.string()).value_or(""));
-    if (!seconds) assets.log().warn(unplayableVideo(file));
+    if (!seconds) assets.reportUnusable(file.string(), unplayableVideo(file));
     return {seconds.value_or(0)};
 }
 

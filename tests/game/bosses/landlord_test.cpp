@@ -1,5 +1,6 @@
 // The Landlord's bodies and the end of his fight, each on its own.
 #include "engine/animation/animator.h"
+#include "engine/core/scheduler.h"
 #include "game/bosses/final/landlord_senses.h"
 #include "game/enemies/enemy_parts.h"
 #include "support/tiny_game.h"
@@ -228,6 +229,16 @@ TEST(LandlordFinale, EitherWatcherSweepsTheArenaBeforeItOpensTheGate) {
         roof.run(2.1F);
         EXPECT_TRUE(roof.find("Gate").isActive());
     }
+}
+
+TEST(LandlordFinale, TheSweepWaitsWhileTheGameIsPaused) {
+    Roof roof("last_form", "", leftovers + "{MegaMindWaveSpawner: {GateOB: Gate, " + ending + "}}");
+    roof.find("Boss").remove();
+    roof.timeScale() = 0;
+    roof.step(3);
+    const std::size_t routines = roof->scheduler().size();
+    roof.run(2);
+    EXPECT_LE(roof->scheduler().size(), routines);
 }
 
 TEST(LandlordFinale, BrokenWavesNeverHoldUpTheVictory) {

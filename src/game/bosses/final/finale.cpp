@@ -10,8 +10,10 @@ using namespace engine;
 
 namespace {
 
-/// The closing sweep: one hit on everything tagged "Enemy". It runs in every frame, for those who survive a hit.
-void Fire(const World& world) {
+/// The closing sweep: one hit on everything tagged "Enemy". It runs in every frame, for those who survive a hit,
+/// but not while time stands still: nobody can fall then, and the hits would pile up.
+void Fire(const World& world, StartLimit& limit) {
+    if (!limit.allows(world.clock())) return;
     for (const ObjectRef enemy : world.findAllByTag(tag::Enemy)) {
         if (const auto health = enemy.component<aiHealthManager>()) {
             health->SpecialAttack();
@@ -44,7 +46,7 @@ void MegaMindWaveSpawner::onStart() {
 void MegaMindWaveSpawner::onFrame() {
     if (Boss) return WaveList::onFrame();
     BossUI.hide();
-    Fire(world());
+    Fire(world(), sweepLimit_);
     if (enemiesRemain()) return;
     HUD.show();
     if (!findByTag(tag::MegaManP3)) start(victory());
@@ -61,7 +63,7 @@ Routine MegaMindWaveSpawner::victory() {
 }
 
 void MegamindDeath::onFrame() {
-    if (bossIsGone()) Fire(world());
+    if (bossIsGone()) Fire(world(), sweepLimit_);
     ArenaWatcher::onFrame();
 }
 

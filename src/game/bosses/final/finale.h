@@ -2,6 +2,7 @@
 
 #include "game/bosses/common/arena_watcher.h"
 #include "game/enemies/waves/wave_cycle.h"
+#include "game/start_limit.h"
 
 namespace game {
 
@@ -25,11 +26,16 @@ protected:
 
 private:
     engine::Routine victory();
+
+    StartLimit sweepLimit_;
 };
 
 /// The same ending for an arena without waves.
 struct MegamindDeath : ArenaWatcher {
     void onFrame() override;
+
+private:
+    StartLimit sweepLimit_;
 };
 
 }  // namespace game
