@@ -19,8 +19,7 @@ public:
 
     /// Builds the scene beside the kept objects without waking it.
     void checkScene(const std::string& file) {
-        world_.population().doomScene(false);
-        world_.population().removeDoomed();
+        world_.population().clearScene(false);
         const std::vector<Object*> tops = world_.builder().buildScene(file);
         for (Object* top : tops) checkTree(*top, world_.population().sceneTops());
     }

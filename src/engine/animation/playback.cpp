@@ -12,6 +12,8 @@ namespace {
 constexpr float slack = 1e-5F;
 /// A loop shorter than this holds still instead of spinning through countless rounds a frame.
 constexpr float shortestLoop = 0.001F;
+/// Nor can a wild speed make a loop go round more often than this in one frame.
+constexpr float mostRounds = 1000;
 
 ObjectRef receiverOf(const Object& root, const ClipEvent& event) {
     ObjectRef receiver = root.descendant(event.target.text());
@@ -65,7 +67,7 @@ void Playback::leave() {
 void Playback::advance(float seconds, bool loop) {
     if (!clip_) return;
     const float length = clip_->length;
-    time_ += std::max(seconds, 0.F);
+    time_ += std::clamp(seconds, 0.F, mostRounds * length);
     while (fireEventsUpTo(std::min(time_, length))) {
         ended_ = time_ + slack >= length;
         if (!ended_) return;

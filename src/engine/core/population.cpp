@@ -32,6 +32,7 @@ Object& Population::makeTop(Name name, Realm realm) {
     Object& object = *tops.emplace_back(std::make_unique<Object>(world_, name, nullptr, nextAge_++));
     object.dormant_ = realm == Realm::Template;
     enroll(object);
+    if (clearing_ && !object.dormant_) object.discard();
     return object;
 }
 
@@ -54,28 +55,30 @@ Component& Population::attach(Object& object, const ComponentType& type, std::un
 void Population::wake(Object& top) { wake(std::array{&top}); }
 
 void Population::wake(std::span<Object* const> tops) {
-    std::vector<Ref<Component>> touched;
-    for (Object* top : tops) refreshActivity(*top, touched);
+    Reached reached;
+    for (Object* top : tops) refreshActivity(*top, reached);
+    // An ending routine runs game code, so the trees are put right first.
+    for (const Object* object : reached.hidden) world_.scheduler().endAll(*object);
     // A hook may hide what has not had its turn yet, so each component is tested when its turn comes.
-    for (const Ref<Component>& component : touched) {
+    for (const Ref<Component>& component : reached.components) {
         const Object& object = component->object();
         if ((object.active_ || object.doomed_) && !std::exchange(component->created_, true)) component->onCreated();
     }
-    for (const Ref<Component>& component : touched) syncSwitch(*component);
+    for (const Ref<Component>& component : reached.components) syncSwitch(*component);
 }
 
-void Population::refreshActivity(Object& object, std::vector<Ref<Component>>& touched) {
+void Population::refreshActivity(Object& object, Reached& reached) {
     const bool active =
         object.activeSelf_ && !object.dormant_ && !object.discarded_ && (!object.parent_ || object.parent_->active_);
     if (active != object.active_) {
         object.active_ = active;
         setListed(object, active);
-        if (!active) world_.scheduler().endAll(object);
+        if (!active) reached.hidden.push_back(&object);
     } else if (!active) {
         return;
     }
-    for (const auto& component : object.components_) touched.emplace_back(*component);
-    for (const auto& child : object.children_) refreshActivity(*child, touched);
+    for (const auto& component : object.components_) reached.components.emplace_back(*component);
+    for (const auto& child : object.children_) refreshActivity(*child, reached);
 }
 
 void Population::setListed(Object& object, bool listed) {
@@ -148,10 +151,13 @@ void Population::doom(Object& object) {
     });
 }
 
-void Population::doomScene(bool keptToo) {
+void Population::clearScene(bool keptToo) {
+    clearing_ = true;
     for (Object* top : sceneTops()) {
         if (keptToo || !top->kept_) doom(*top);
     }
+    removeDoomed();
+    clearing_ = false;
 }
 
 void Population::removeDoomed() {

@@ -42,9 +42,9 @@ public:
     void eachRunning(const ClassTest& test, const std::function<void(Component&)>& visit) const;
 
     void doom(Object& object);
-    /// Dooms every top object of the scene, or all but the kept ones.
-    void doomScene(bool keptToo);
     void removeDoomed();
+    /// Removes every top object of the scene now, or all but the kept ones, and whatever their parting hooks create.
+    void clearScene(bool keptToo);
 
     std::vector<Object*> sceneTops() const;
     static bool isTemplate(const Object& object) { return object.dormant_; }
@@ -54,10 +54,16 @@ public:
 private:
     using Copies = std::unordered_map<const Entity*, Entity*>;
 
+    /// What a change of switches has reached.
+    struct Reached {
+        std::vector<Ref<Component>> components;
+        std::vector<const Object*> hidden;
+    };
+
     void enroll(Entity& entity);
     void strikeOff(Entity& entity);
     void copyInto(Object& copy, const Object& source, Copies& copies);
-    void refreshActivity(Object& object, std::vector<Ref<Component>>& touched);
+    void refreshActivity(Object& object, Reached& reached);
     void setListed(Object& object, bool listed);
     void destroy(Object& object);
 
@@ -75,6 +81,7 @@ private:
 
     std::deque<Ref<Component>> pendingStarts_;
     std::vector<ObjectRef> doomed_;
+    bool clearing_ = false;
 };
 
 }  // namespace engine

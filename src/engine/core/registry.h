@@ -33,35 +33,40 @@ class Registry {
 public:
     template <class Class>
     Registry& add(Name name) {
-        using Hook = void (Component::*)();
         return add({
             .name = name,
             .identity = &typeid(Class),
-            .takesStep = {!requires { Hook{&Class::onPhysicsStep};
+            .takesStep = {overrides(&Class::onPhysicsStep), overrides(&Class::onFrame), overrides(&Class::onAnimate),
+                          overrides(&Class::onLateFrame),
+                          overrides(&Class::onVisible) || overrides(&Class::onInvisible)},
+            .make = &make<Class>,
+            .copy = &copy<Class>,
+        });
     }
-    , !requires { Hook{&Class::onFrame}; }
-    , !requires { Hook{&Class::onAnimate}; }
-    , !requires { Hook{&Class::onLateFrame}; }
-    , !requires {
-        Hook{&Class::onVisible};
-        Hook{&Class::onInvisible};
-    }
-}, .make = [] { return std::unique_ptr<Component>(new Class()); },
-   .copy = [](const Component& from) { return std::unique_ptr<Component>(new Class(static_cast<const Class&>(from))); },
-}  // namespace engine
-);
-}
 
-const ComponentType* find(Name name) const;
-const ComponentType* find(const std::type_info& identity) const;
-const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+    const ComponentType* find(Name name) const;
+    const ComponentType* find(const std::type_info& identity) const;
+    const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
 private:
-Registry& add(ComponentType type);
+    /// A hook that no class has overridden is still a member of `Component`.
+    template <class Owner>
+    static constexpr bool overrides(void (Owner::* /*hook*/)()) {
+        return !std::is_same_v<Owner, Component>;
+    }
+    template <class Class>
+    static std::unique_ptr<Component> make() {
+        return std::make_unique<Class>();
+    }
+    template <class Class>
+    static std::unique_ptr<Component> copy(const Component& from) {
+        return std::make_unique<Class>(static_cast<const Class&>(from));
+    }
 
-std::vector<std::unique_ptr<ComponentType>> types_;
-}
-;
+    Registry& add(ComponentType type);
+
+    std::vector<std::unique_ptr<ComponentType>> types_;
+};
 
 /// Adds the engine's own components.
 void registerEngine(Registry& registry);

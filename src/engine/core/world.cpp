@@ -45,8 +45,7 @@ struct World::Services {
 World::World(const Setup& setup) : setup_(setup), random_(setup.seed), services_(std::make_unique<Services>(*this)) {}
 
 World::~World() {
-    population().doomScene(true);
-    population().removeDoomed();
+    population().clearScene(true);
     saveStores();
 }
 
@@ -84,8 +83,7 @@ void World::settle() {
 }
 
 void World::enter(const Scene& scene) {
-    population().doomScene(false);
-    population().removeDoomed();
+    population().clearScene(false);
     saveStores();
 
     scene_ = scene;

@@ -49,9 +49,10 @@ void Toggle::listFields(Fields& fields) {
 void Toggle::setOn(bool on) {
     if (std::exchange(on_, on) == on) return;
     mark.setActive(on);
-    if (on && exclusive && object().parent()) {
-        for (const auto& neighbour : object().parent()->children()) {
-            const Ref<Toggle> other = neighbour->component<Toggle>();
+    if (const ObjectRef group = object().parent(); on && exclusive && group) {
+        // By index: a neighbour's binding may add to the group.
+        for (int index = 0; group->childAt(index); ++index) {
+            const Ref<Toggle> other = group->childAt(index).component<Toggle>();
             if (other && other.get() != this && other->exclusive) other->setOn(false);
         }
     }

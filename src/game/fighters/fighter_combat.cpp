@@ -15,7 +15,7 @@ using engine::entry;
 using engine::seconds;
 
 void FighterCombat::listFields(engine::Fields& fields) {
-    fields("playerID", playerID)("enemyMask", enemyMask)("Checks", Checks);
+    fields("playerID", playerID)("enemyMask", enemyMask)("Checks", Checks)("movement", movement)("MyAnim", myAnim);
     fields("BasicAttackRange", BasicAttackRange)("KnockBackAttackRange", KnockBackAttackRange);
     fields("currentStamina", currentStamina)("maxStamina", maxStamina);
     fields("basicAttackStaminaGain", basicAttackStaminaGain)("delayBetweenAttacks", delayBetweenAttacks);

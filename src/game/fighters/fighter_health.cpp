@@ -13,6 +13,7 @@ void FighterHealth::listFields(engine::Fields& fields) {
     fields("AttackDamage", AttackDamage)("KnockBackAttackDamage", KnockBackAttackDamage);
     fields("comboAttackDamage", comboAttackDamage)("CurrentHealth", CurrentHealth)("Invulnarable", Invulnarable);
     fields("damNumber", damNumber)("Downtime", Downtime)("IdleTime", IdleTime)("CanRespawn", CanRespawn);
+    fields("MyAnim", myAnim);
 }
 
 void FighterHealth::listNeeds(engine::Needs& needs) {

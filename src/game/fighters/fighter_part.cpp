@@ -11,11 +11,11 @@ void FighterPart::listNeeds(engine::Needs& needs) {
 }
 
 void FighterPart::onCreated() {
-    movement = sibling<FighterMovement>();
+    if (!movement) movement = sibling<FighterMovement>();
     combat = sibling<FighterCombat>();
     health = sibling<FighterHealth>();
     playerState = sibling<FighterState>();
-    myAnim = object().componentInChildren<engine::Animator>();
+    if (!myAnim) myAnim = object().componentInChildren<engine::Animator>();
 }
 
 }  // namespace game

@@ -102,6 +102,12 @@ TEST_F(AnimatorTest, ALongFrameSkipsNoEventOfALoop) {
     EXPECT_EQ(seen(), (Lines{"left", "right", "left", "right", "left"}));
 }
 
+TEST_F(AnimatorTest, AWildSpeedDoesNotHangALoop) {
+    load("animation: brawler, on: [Walk], speed: 1e9");
+    tiny.step();
+    EXPECT_LT(seen().size(), 3000);
+}
+
 TEST_F(AnimatorTest, ARepeatedBlowRestartsButABooleanRewrittenEveryFrameDoesNot) {
     load();
     const auto jab = [&] {

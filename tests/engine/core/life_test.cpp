@@ -72,6 +72,27 @@ TEST(Life, AKeptObjectSurvivesAndItsDuplicateNeverStarts) {
     EXPECT_THAT(world.takeLines(), ElementsAre("kept:created"));
 }
 
+TEST(Life, WhatAPartingHookCreatesGoesWithItsScene) {
+    ProbeWorld world;
+    world.write("templates/debris.yaml", "{tag: Enemy, Probe: {}, children: [{Probe: {}}]}");
+    const auto loadShedder = [&] {
+        world.load("[{name: a, Probe: {spawns: debris}}]");
+        Probe& a = world.probe("a");
+        a.whenSwitchedOff = [&a] { a.world().create(a.spawns); };
+        world.takeLines();
+    };
+    loadShedder();
+    loadShedder();
+    EXPECT_FALSE(world->findByTag("Enemy"));
+    world.restart();
+    EXPECT_THAT(world.takeLines(), ElementsAre("a:off")) << "nothing is left running at quit";
+
+    loadShedder();
+    world.find("a").remove();
+    world.step();
+    EXPECT_TRUE(world->findByTag("Enemy")) << "a plain removal may leave something behind";
+}
+
 TEST(LookUps, SeeActiveObjectsOldestFirst) {
     ProbeWorld world;
     world.load(R"(

@@ -14,6 +14,7 @@ struct Probe : engine::Component {
     engine::Template spawns;
     bool steps = false;
     std::function<void()> whenStarted;
+    std::function<void()> whenSwitchedOff;
 
     void listFields(engine::Fields& fields) override {
         fields("number", number)("other", other)("partner", partner)("spawns", spawns)("steps", steps);
@@ -25,7 +26,10 @@ struct Probe : engine::Component {
         note("start");
         if (whenStarted) whenStarted();
     }
-    void onSwitchedOff() override { note("off"); }
+    void onSwitchedOff() override {
+        note("off");
+        if (whenSwitchedOff) whenSwitchedOff();
+    }
     void onPhysicsStep() override { noteStep("physics"); }
     void onFrame() override { noteStep("frame"); }
     void onLateFrame() override { noteStep("late"); }

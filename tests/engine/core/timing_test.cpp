@@ -84,6 +84,20 @@ TEST_F(Timing, ARoutineThatHidesItsObjectRunsToItsNextWaitAndEndsTheOthers) {
     EXPECT_EQ(world->scheduler().size(), 0U);
 }
 
+TEST_F(Timing, ARoutineEndedByHidingFindsTheWholeTreeHiddenAndMayAddToIt) {
+    world.load("[{name: top, children: [{name: a, Probe: {}}, {name: b}]}]");
+    a().start([](Probe& probe) -> Routine {
+        const Finally litter([&probe] {
+            probe.note(probe.findByName("b") ? "b shows" : "b is hidden");
+            for (int piece = 0; piece < 20; ++piece) probe.world().createEmpty("litter", probe.object().parent());
+        });
+        co_await seconds(1);
+    }(a()));
+    world.find("top").hide();
+    EXPECT_TRUE(world.logged("a:b is hidden"));
+    EXPECT_FALSE(world->findByName("litter"));
+}
+
 TEST_F(Timing, ARoutineThatRemovesItsObjectRunsOnAndNoOtherResumes) {
     a().start(beat(a(), nextFrame(), [&] { a().object().remove(); }));
     a().start(beat(a(), nextFrame()));

@@ -43,6 +43,21 @@ TEST(FighterCombat, AnElbowTakesThePlaceOfThePunchThatWasDue) {
     EXPECT_EQ(clipAfter(game, Action::Punch), "uppercut");
 }
 
+TEST(FighterCombat, AStepPastTheFinisherIsAFinisherOnlyForFighterTwoAndRootsNobody) {
+    TinyGame game;
+    game.begin(2);
+    for (const int player : {0, 1}) {
+        const game::Fighter fighter = game.fighter(player);
+        fighter.combat->comboTimer = 60;
+        fighter.combat->attackCount = fighter.combat->knockBackAttackNumber + 1;
+        game.tap(player, Action::Punch);
+        EXPECT_EQ(fighter.animator.get(fighter.combat->knockBackAnimation), player == 1);
+        game.run(0.5F);
+        EXPECT_TRUE(fighter.movement->isEnabled());
+        EXPECT_EQ(fighter.combat->attackCount, 1);
+    }
+}
+
 TEST(FighterCombat, AirAttacksAndTheDashCostStaminaLandAndGiveControlBack) {
     struct Case {
         Action opener;

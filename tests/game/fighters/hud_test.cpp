@@ -45,6 +45,23 @@ TEST(Hud, TheTenthHitIsApplauded) {
     EXPECT_TRUE(game.runUntil([&] { return crowd.isPlaying(); }, 1));
 }
 
+TEST(Hud, APulseCutShortByHidingLetsTheNextOneStart) {
+    TinyGame game;
+    game.begin(1);
+    game.load("[{name: Hud, HeadsupScript: {myanim: .}, Animator: {}}]");
+    auto& hud = game.get<game::HeadsupScript>("Hud");
+    const auto pulses = [&] { return game.get<engine::Animator>("Hud").get("go"); };
+    hud.comboanim();
+    hud.object().hide();
+    hud.object().show();
+    EXPECT_FALSE(pulses());
+    hud.comboanim();
+    game.run(0.5F);
+    EXPECT_TRUE(pulses());
+    game.run(0.2F);
+    EXPECT_FALSE(pulses());
+}
+
 TEST(NoRepeatPick, NeverRepeatsUnlessItHasNoChoice) {
     engine::Random random(1);
     int previous = 0;

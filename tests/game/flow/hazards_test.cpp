@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/camera/view.h"
 #include "game/enemies/street/street_health.h"
 #include "game/flow/stage/hazards/idle_taxi.h"
@@ -39,6 +40,21 @@ TEST_F(Hazards, ALaneWarnsThenSendsATaxiThatFloorsFightersAndStreetEnemies) {
     EXPECT_TRUE(game.runUntil([&] { return isDown(0) && isDown(1); }, 3));
     game.find("Lane").remove();
     game.run(8);
+    EXPECT_FALSE(game.find("cab(Clone)"));
+}
+
+TEST_F(Hazards, ALaneHiddenInMidWarningTakesItsSignDownAndFallsSilent) {
+    game.begin(1, R"(
+      - {name: Sign, tag: HudDanger}
+      - {name: Lane, taxiScript: {Taxi: cab}, aiAudiocontroller: {hitClips: [effects/taxi_horn_1]}})");
+    const auto hoots = [&] { return game.get<engine::AudioSource>("AiAudioManager").isPlaying(); };
+    game->random().script({0});
+    ASSERT_TRUE(game.runUntil(hoots, 2));
+    game.find("Lane").hide();
+    EXPECT_FALSE(game.find("Sign").isActive());
+    game.run(8);
+    game->random().script({0});
+    EXPECT_FALSE(game.runUntil(hoots, 3));
     EXPECT_FALSE(game.find("cab(Clone)"));
 }
 

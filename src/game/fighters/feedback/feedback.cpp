@@ -28,6 +28,9 @@ void Feedback::listCalls(engine::Calls& calls) {
 void Feedback::onStart() {
     callAfter("FindCam", 1);
     level = LevelSettings::find(world());
+    if (const auto gm = GameManager::find(world()); gm && level) {
+        camSize = (gm->isSinglePlayer ? level->camSize : level->minortho) - 0.5F;
+    }
     if (!isboss) return;
     vic.hide();
     GateTonext.hide();
@@ -77,7 +80,7 @@ void Feedback::zoomin() {
     const auto set = [rig = rig_, lens](float size) {
         if (rig) (*rig).*lens = size;
     };
-    play(engine::Tween().to(get, set, rest - 0.5F, 0.4F).to(get, set, rest, 0.4F));
+    play(engine::Tween().to(get, set, camSize, 0.4F).to(get, set, rest, 0.4F));
 }
 
 engine::Routine Feedback::screenShaking() {

@@ -41,6 +41,7 @@ private:
 
     engine::Ref<engine::CameraRig> rig_;  ///< That of the game's mode.
     engine::Ref<LevelSettings> level;
+    float camSize = 0;  ///< What a zoom goes in to.
     engine::ObjectRef m_Volume;
 };
 

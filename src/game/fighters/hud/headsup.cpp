@@ -21,7 +21,7 @@ void HeadsupScript::listFields(engine::Fields& fields) {
     fields("Eddyalive", first_.alivePortrait)("Modalive", second_.alivePortrait);
     fields("Eddydead", first_.deadPortrait)("Moddead", second_.deadPortrait);
     fields("myanim", first_.animator)("myanim2", second_.animator);
-    fields("klaps", klaps);
+    fields("cango", first_.cango)("cango2", second_.cango)("klaps", klaps);
 }
 
 void HeadsupScript::listCalls(engine::Calls& calls) { calls("findplayer", &HeadsupScript::findplayer); }
@@ -37,8 +37,8 @@ void HeadsupScript::onStart() {
 
 void HeadsupScript::findplayer() {
     if (!gm) return;
-    if (gm->isMultiplayer || gm->isSinglePlayer) first_.fighter = Fighter::of(findByTag(tag::Player));
-    if (gm->isMultiplayer) second_.fighter = Fighter::of(findByTag(tag::Player2));
+    if (gm->isMultiplayer || gm->isSinglePlayer) first_.follow(findByTag(tag::Player));
+    if (gm->isMultiplayer) second_.follow(findByTag(tag::Player2));
 }
 
 void HeadsupScript::onFrame() {
@@ -52,6 +52,7 @@ void HeadsupScript::showFighter(Corner& corner, int lives, bool isDead) {
     corner.alivePortrait.setActive(!isDead);
     corner.deadPortrait.setActive(isDead);
     if (corner.lives) corner.lives->text = std::to_string(isDead ? 0 : lives);
+    if (!corner.isFound) return;
     if (corner.count && !isDead) corner.count->text = std::to_string(corner.hits());
     corner.bars.show(corner.fighter);
     runCombo(corner);

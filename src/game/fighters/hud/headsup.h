@@ -36,10 +36,15 @@ private:
         bool cango = true;
 
         Fighter fighter;
-        int lastHits = 0;  ///< Stands in for the count of a fighter who has been removed.
+        bool isFound = false;  ///< Stays set when the fighter is removed.
+        int lastHits = 0;      ///< Stands in for the count of a fighter who has been removed.
         float timer = 0;
         int currenthits = 0;
 
+        void follow(engine::ObjectRef body) {
+            fighter = Fighter::of(body);
+            isFound = static_cast<bool>(fighter);
+        }
         int& hits() { return fighter.combat ? fighter.combat->hits : lastHits; }
     };
 

@@ -14,7 +14,8 @@ namespace game {
 void Gary::listFields(engine::Fields& fields) {
     fields("Taxi", Taxi)("Taxi2", Taxi2)("danger", danger)("radius", radius)("enemyMask", enemyMask);
     fields("spawnPoint1", spawnPoint1)("spawnPoint2", spawnPoint2)("spawnPoint3", spawnPoint3);
-    fields("spawnPoint4", spawnPoint4)("garytime", garytime)("playerID", playerID)("playerID2", playerID2);
+    fields("spawnPoint4", spawnPoint4)("garytime", garytime)("timer", timer);
+    fields("playerID", playerID)("playerID2", playerID2);
 }
 
 void Gary::listCalls(engine::Calls& calls) { calls("taxiGo", &Gary::taxiGo)("findObjects", &Gary::findObjects); }

@@ -17,8 +17,9 @@ void knockDownStreetEnemy(engine::ObjectRef enemy) {
 
 engine::Routine warn(engine::ObjectRef sign) {
     sign.show();
+    // A hazard that is switched off in mid-warning must not come back with the sign still up.
+    const engine::Finally takeDown([sign] { sign.hide(); });
     co_await engine::seconds(1.5F);
-    sign.hide();
 }
 
 }  // namespace game
