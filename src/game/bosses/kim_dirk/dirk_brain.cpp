@@ -38,7 +38,7 @@ void DirkAIStateManager::idle() {
 
 void DirkAIStateManager::whileStanding() {
     HitAndRunBrain::whileStanding();
-    if (NoOfPlayWalk >= longestStand) NoOfPlayWalk = 0;
+    recountStandAfter(longestStand);
 }
 
 void DirkAIStateManager::whileWalking() {

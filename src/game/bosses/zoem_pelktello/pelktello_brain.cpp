@@ -139,7 +139,7 @@ void PelktelloAIStateManager::whileWalking() {
 
 void PelktelloAIStateManager::whileStanding() {
     MeleeBrain::whileStanding();
-    if (NoOfPlayWalk >= 50) NoOfPlayWalk = 0;
+    recountStandAfter(50);
 }
 
 void PelktelloAIStateManager::considerAttack() {

@@ -54,6 +54,11 @@ void MeleeBrain::whileStanding() {
     if (NoOfPlayWalk++ == 0) StartWalkReference();
 }
 
+void MeleeBrain::recountStandAfter(int frames) {
+    // Each new count starts a timer, and in a pause those would pile up.
+    if (NoOfPlayWalk >= frames && frameTime() > 0) NoOfPlayWalk = 0;
+}
+
 void MeleeBrain::whileWalking() {
     if (!hasPlayedWalk) setOff();
     if (hasPose(pose::Walking)) {

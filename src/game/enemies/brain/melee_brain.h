@@ -53,6 +53,8 @@ protected:
     void approach() override;
     virtual void whileStanding();
     virtual void whileWalking();
+    /// Begins the count of standing frames again once it has come this far.
+    void recountStandAfter(int frames);
     /// Shows the walk and lets the movement take steps.
     virtual void setOff();
     /// The poses that have no place in the approach, walking or standing.

@@ -20,7 +20,7 @@ constexpr int longestStand = 100;
 
 void BossEddyAIStateManager::whileStanding() {
     MeleeBrain::whileStanding();
-    if (NoOfPlayWalk >= longestStand) NoOfPlayWalk = 0;
+    recountStandAfter(longestStand);
     movement().FacePlayer();
     if (_distFromPlayer >= throwingDistance && movement().DescideNo == ring::far) considerThrow();
 }
