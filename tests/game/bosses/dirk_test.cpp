@@ -143,6 +143,16 @@ TEST(DirkPair, SwapsRolesOnlyWhenTheNearerOneIsHit) {
     }
 }
 
+TEST(DirkPair, ADirkWhoHasYetToShowIsPacedAllTheSame) {
+    ChampionBout bout(join("[", dirk("Near", 5.7F), R"(,
+        {name: Late, extends: bosses/dirk, at: [12, -2.7], active: false},
+        {name: Fight, DirkManager: {Enemy1: Near, Enemy2: Late}}])"));
+    bout.brain("Near").myState = bout.brain("Late").myState = State::attack;
+    bout.get<DirkManager>("Fight").onFrame();
+    EXPECT_EQ(bout.brain("Late").myState, State::moveToPlayer);
+    EXPECT_EQ(bout.movement("Late").DescideNo, ring::far);
+}
+
 TEST(DirkPair, TheGateOpensTwoSecondsAfterBothAreGone) {
     ChampionBout bout(pair());
     bout.beat("Near");

@@ -13,7 +13,7 @@ void ChampionHealth::listNeeds(Needs& needs) {
 
 void ChampionHealth::BasicAttackDamage() {
     if (!isOpen()) return;
-    log("Has reached basic attack");
+    if (traits_.logsHits) log("Has reached basic attack");
     dropPoses();
     markHit();
     sufferBasicHit();
@@ -29,7 +29,11 @@ void ChampionHealth::KnockBackAttack() {
     reactOrDie(&ChampionHealth::KnockBack);
 }
 
-void ChampionHealth::dropPoses() const { clearHurtPoses(); }
+void ChampionHealth::dropPoses() const {
+    clearHurtPoses();
+    clearSlashes();
+    clearPose(pose::Walking);
+}
 
 void ChampionHealth::reactOrDie(Routine (ChampionHealth::*reaction)()) {
     if (traits_.hitsStun) brain().setEnabled(false);
@@ -41,19 +45,22 @@ void ChampionHealth::reactOrDie(Routine (ChampionHealth::*reaction)()) {
     Death();
 }
 
-Routine ChampionHealth::shakeOffHit() {
-    Invulnarable = false;
+Routine ChampionHealth::shakeOffHit(bool opens) {
+    if (opens) Invulnarable = false;
     co_await seconds(0.1F);
     brain().setEnabled(true);
     returnControl();
 }
 
 void ChampionHealth::Death() {
-    if (CurrentHealth > 0) return;
+    if (CurrentHealth <= 0) die();
+}
+
+void ChampionHealth::die() {
     Invulnarable = true;
     if (!traits_.countsWhenBeaten) canhit = false;
     showDeath();
-    start(Destroy());
+    if (!std::exchange(isdead, true)) start(Destroy());
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The health of the champions Kim, Dirk and Zoem: a hit makes them flinch, and beaten they lie a while and are
-/// removed.
+/// The health of the champions Kim, Dirk and Zoem, on which the Landlord's builds: a hit makes them flinch, and beaten
+/// they lie a while and are removed.
 class ChampionHealth : public EnemyHealth {
 public:
     struct Traits {
@@ -13,6 +13,7 @@ public:
         bool hitsStun = true;
         /// Hits on its body still count towards a fighter's combo.
         bool countsWhenBeaten = false;
+        bool logsHits = true;
     };
 
     explicit ChampionHealth(Traits traits) : traits_(traits) {}
@@ -34,8 +35,10 @@ protected:
     virtual engine::Routine KnockBack() = 0;
     /// Lies beaten, drops what it carries and goes.
     virtual engine::Routine Destroy() = 0;
-    /// The end of a flinch: it can be hurt a moment before it can act.
-    engine::Routine shakeOffHit();
+    /// The end of a flinch: if it `opens`, it can be hurt a moment before it can act.
+    engine::Routine shakeOffHit(bool opens = true);
+    /// `Death` without the look at its health.
+    void die();
 
 private:
     /// The end of a damage call that has taken health.

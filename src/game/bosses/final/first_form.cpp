@@ -23,12 +23,13 @@ constexpr float atTeleportPoint = 5;
 
 }  // namespace
 
-MegaMindAIStateManager::MegaMindAIStateManager() : LandlordBrain(states) { stopAttackDelay_ = 0.5F; }
+MegaMindAIStateManager::MegaMindAIStateManager() : LandlordBrain(withFixedPoses(states)) { stopAttackDelay_ = 0.5F; }
 
 void MegaMindAIStateManager::listFields(Fields& fields) {
     LandlordBrain::listFields(fields);
     muzzles_.listFields(fields);
     fields("Targetprojectile", Targetprojectile)("TelePortPoint", TelePortPoint)("MegaMindSpawn", MegaMindSpawn);
+    fields("HasMovedToPlayer", HasMovedToPlayer);
 }
 
 void MegaMindAIStateManager::listCalls(Calls& calls) {
@@ -97,7 +98,9 @@ void MegaMindAIStateManager::runStyle() {
         spendTurn();
     }
     advanceTimers();
-    if (endPoseWhenDue()) HasMovedToPlayer = true;
+    if (!endPoseWhenDue()) return;
+    isAnimOff = true;
+    HasMovedToPlayer = true;
 }
 
 void MegaMindAIStateManager::chooseStrike() {
@@ -215,10 +218,6 @@ Routine MegaMindAIStateManager::WaitForShoot() {
     }
 }
 
-Routine MegaMindAIStateManager::DeactivateMove() {
-    co_await seconds(2);
-    movement().DescideNo = ring::far;
-    HasMovedToPlayer = false;
-}
+Routine MegaMindAIStateManager::DeactivateMove() { return endRetreat(2, ring::far); }
 
 }  // namespace game

@@ -16,8 +16,6 @@ public:
 
     /// A teleport is due or under way, and holds back the answer to a hit.
     bool isTeleport = false;
-    /// The strike of this approach is over.
-    bool HasMovedToPlayer = false;
     /// The teleport point that he chose last.
     int currentPosition = 0;
 

@@ -21,7 +21,9 @@ constexpr float counterProbeRadius = 10;
 
 }  // namespace
 
-MegaMind2TopAIStateManager::MegaMind2TopAIStateManager() : LandlordBrain(topStates) { smallShotRest_ = 1; }
+MegaMind2TopAIStateManager::MegaMind2TopAIStateManager() : LandlordBrain(withFixedPoses(topStates)) {
+    smallShotRest_ = 1;
+}
 
 void MegaMind2TopAIStateManager::listFields(Fields& fields) {
     LandlordBrain::listFields(fields);

@@ -40,7 +40,7 @@ private:
 /// His legs. They never start a fight, but from the third hit in a row they cannot be hurt and hit back.
 class MegaMind2BottomAIStateManager : public LandlordBrain {
 public:
-    MegaMind2BottomAIStateManager() : LandlordBrain(numbering::common) {}
+    MegaMind2BottomAIStateManager() : LandlordBrain(withFixedPoses(numbering::common)) {}
 
 protected:
     void onArrival() override;

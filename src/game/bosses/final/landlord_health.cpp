@@ -8,88 +8,47 @@ namespace game {
 using namespace engine;
 
 void LandlordHealth::listFields(Fields& fields) {
-    EnemyHealth::listFields(fields);
+    ChampionHealth::listFields(fields);
     fields("MaxHealth", MaxHealth);
 }
 
 void LandlordHealth::listNeeds(Needs& needs) {
-    EnemyHealth::listNeeds(needs);
-    needs.child(named::PO).child(named::POPUP).that(!damNumber.empty(), "a hurt pose in damNumber");
+    ChampionHealth::listNeeds(needs);
+    needs.that(!damNumber.empty(), "a hurt pose in damNumber");
 }
 
 void LandlordHealth::BasicAttackDamage() {
-    isOpen() ? takeHit() : chipArmour();
-    if (traits_.armoured) start(damColor());
+    const bool accepted = isOpen();
+    if (accepted && form_.hitEndsFall) clearPose(pose::KnockBack);
+    ChampionHealth::BasicAttackDamage();
+    afterBlow(accepted);
 }
 
 void LandlordHealth::KnockBackAttack() {
-    if (Invulnarable) {
-        chipArmour();
-    } else {
-        TakeKBDamage ? BasicAttackDamage() : takeKnockDown();
-    }
-    if (traits_.armoured) start(damColor());
+    const bool accepted = !Invulnarable;
+    if (accepted && TakeKBDamage) return BasicAttackDamage();
+    ChampionHealth::KnockBackAttack();
+    afterBlow(accepted);
 }
 
-void LandlordHealth::takeHit() {
-    if (traits_.logsHits) log("Has reached basic attack");
-    if (traits_.hitEndsFall) clearPose(pose::KnockBack);
-    interrupt();
-    sufferBasicHit();
-    react(Hit());
-}
-
-void LandlordHealth::takeKnockDown() {
-    interrupt();
-    sufferKnockDown(KnockBackAttackDamage);
-    react(knockDown({.settleTime = 0.01F,
-                     .showsHitWord = traits_.fallShowsHitWord,
-                     .opensEarly = !traits_.armoured,
-                     .opens = !traits_.armoured,
-                     .switchesBrainOn = true,
-                     .healthFloor = 20}));
-}
-
-void LandlordHealth::interrupt() {
-    clearHurtPoses();
-    clearSlashes();
-    clearPose(pose::Walking);
-    markHit();
-    brain().setEnabled(false);
-}
-
-/// A blow that leaves no health kills in place of the reaction.
-void LandlordHealth::react(Routine reaction) {
-    onDamaged();
-    if (CurrentHealth <= 0) {
-        setPose(pose::KnockBack);
-        return Death();
-    }
-    start(std::move(reaction));
-    if (!traits_.armoured) start(damColor());
-}
-
-void LandlordHealth::chipArmour() {
-    if (traits_.armoured) --CurrentHealth;
+void LandlordHealth::afterBlow(bool accepted) {
+    if (accepted) onDamaged();
+    if (!accepted && form_.armoured) --CurrentHealth;
+    if (form_.armoured || (accepted && CurrentHealth > 0)) start(damColor());
 }
 
 Routine LandlordHealth::Hit() {
     co_await flinch(0.3F);
-    if (!traits_.armoured) Invulnarable = false;
-    co_await seconds(0.1F);
-    brain().setEnabled(true);
-    returnControl();
+    co_await shakeOffHit(!form_.armoured);
 }
 
-void LandlordHealth::Death() {
-    if (CurrentHealth <= 0) die();
-}
-
-void LandlordHealth::die() {
-    Invulnarable = true;
-    canhit = false;
-    showDeath();
-    if (!std::exchange(isdead, true)) start(Destroy());
+Routine LandlordHealth::KnockBack() {
+    return knockDown({.settleTime = 0.01F,
+                      .showsHitWord = form_.fallShowsHitWord,
+                      .opensEarly = !form_.armoured,
+                      .opens = !form_.armoured,
+                      .switchesBrainOn = true,
+                      .healthFloor = secondWind});
 }
 
 Routine LandlordHealth::Destroy() {

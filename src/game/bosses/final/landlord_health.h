@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/enemies/health/enemy_health.h"
+#include "game/bosses/common/champion_health.h"
 
 namespace game {
 
 class CameraShaker;
 
 /// The health of one of the Landlord's bodies. Every hit stops its brain for 0.4 s; beaten, the body is removed.
-class LandlordHealth : public EnemyHealth {
+class LandlordHealth : public ChampionHealth {
 public:
     int MaxHealth = 100;
 
@@ -16,11 +16,10 @@ public:
 
     void BasicAttackDamage() override;
     void KnockBackAttack() override;
-    void Death() override;
 
 protected:
     /// How one body differs from another.
-    struct Traits {
+    struct Form {
         bool logsHits = true;
         bool hitEndsFall = false;
         bool fallShowsHitWord = false;
@@ -28,25 +27,20 @@ protected:
         bool armoured = false;
     };
 
-    explicit LandlordHealth(Traits traits) : traits_(traits) {}
+    explicit LandlordHealth(Form form) : ChampionHealth({.logsHits = form.logsHits}), form_(form) {}
 
     engine::Routine Hit() override;
+    engine::Routine KnockBack() override;
+    engine::Routine Destroy() override;
     /// Runs after each loss of health to a blow that was accepted.
     virtual void onDamaged() {}
     /// From its death to its removal.
     virtual engine::Routine lieDead() { return lieAndFade(); }
-    /// `Death` without the look at its health.
-    void die();
 
 private:
-    void takeHit();
-    void takeKnockDown();
-    void interrupt();
-    void react(engine::Routine reaction);
-    void chipArmour();
-    engine::Routine Destroy();
+    void afterBlow(bool accepted);
 
-    Traits traits_;
+    Form form_;
 };
 
 struct MegaMindHealthManager : LandlordHealth {

@@ -15,6 +15,11 @@ constexpr int hitsBeforeNewWait = 3;
 
 }  // namespace
 
+void MegaMindAIPhase3StateManager::listFields(Fields& fields) {
+    LandlordBrain::listFields(fields);
+    fields("HasMovedToPlayer", HasMovedToPlayer);
+}
+
 void MegaMindAIPhase3StateManager::onCollisionEnter(Object& other) {
     LandlordBrain::onCollisionEnter(other);
     if (other.hasTag(untagged)) turnBack(ringAfterWall());
@@ -110,20 +115,14 @@ void MegaMindAIPhase3StateManager::considerLeaving() {
 
 void MegaMindAIPhase3StateManager::fallBack() {
     log("Move to player far point");
-    movement().DescideNo = ring::far;
-    movement().hasDecided = false;
+    headForFarRing();
     movement().canMove = true;
     canMoveToPlayer = true;
     setPose(pose::Walking);
     start(MoveToPoint3());
-    myState = State::moveToPlayer;
 }
 
-Routine MegaMindAIPhase3StateManager::MoveToPoint3() {
-    co_await seconds(2);
-    HasMovedToPlayer = false;
-    movement().DescideNo = ring::near;
-}
+Routine MegaMindAIPhase3StateManager::MoveToPoint3() { return endRetreat(2, ring::near); }
 
 void MegaMindAIPhase3StateManager::reactToHit() {
     StopRoutine();

@@ -8,11 +8,9 @@ namespace game {
 /// back to the far ring for two seconds after each blow.
 class MegaMindAIPhase3StateManager : public LandlordBrain {
 public:
-    /// The blow of this approach is over, and no other starts before he has fallen back.
-    bool HasMovedToPlayer = false;
+    MegaMindAIPhase3StateManager() : LandlordBrain(bossBrawler(numbering::common)) {}
 
-    MegaMindAIPhase3StateManager() : LandlordBrain(numbering::common, false) {}
-
+    void listFields(engine::Fields& fields) override;
     void onCollisionEnter(engine::Object& other) override;
 
 protected:

@@ -10,16 +10,20 @@ constexpr State states[] = {State::moveToPlayer,   State::idle,     State::attac
                             State::death,          State::moveAway, State::patrol, State::Hit,
                             State::moveAwayFromAI, State::decide,   State::Charge};
 
-/// After standing for this many frames he tries to walk again, even if his pause was cancelled.
-constexpr int longestStand = 1000;
+constexpr MeleeTraits dirkTraits = [] {
+    MeleeTraits traits = bossBrawler(states);
+    traits.longestStand = 1000;
+    traits.logsRedraw = traits.logsLastApproach = false;
+    return traits;
+}();
 
 }  // namespace
 
-DirkAIStateManager::DirkAIStateManager() : HitAndRunBrain(states) { FarPointDist = 1.3F; }
+DirkAIStateManager::DirkAIStateManager() : HitAndRunBrain(dirkTraits) { FarPointDist = 1.3F; }
 
 void DirkAIStateManager::listFields(Fields& fields) {
     HitAndRunBrain::listFields(fields);
-    fields("isDirk", isDirk)("IsRodorv", IsRodorv)("GymDorv", GymDorv)("isRuveve", isRuveve)("isKim", isKim);
+    fields("isDirk", isDirk)("GymDorv", GymDorv)("isRuveve", isRuveve)("isKim", isKim);
     fields("KimSpawnpoint", KimSpawnpoint)("ChargePoint", ChargePoint)("ChargeSpeed", ChargeSpeed);
 }
 
@@ -34,11 +38,6 @@ void DirkAIStateManager::run(State state) { state == State::Charge ? charge() : 
 void DirkAIStateManager::idle() {
     if (isDirk) clearPose(pose::Charge);
     showStanding();
-}
-
-void DirkAIStateManager::whileStanding() {
-    HitAndRunBrain::whileStanding();
-    recountStandAfter(longestStand);
 }
 
 void DirkAIStateManager::whileWalking() {
@@ -63,7 +62,10 @@ void DirkAIStateManager::clearActionPoses() {
 
 void DirkAIStateManager::considerAttack() {
     if (!HasEnteredMove || !enemyManager) return;
-    if (FlyMode) return considerShooting();
+    if (FlyMode) {
+        if (closeInToShoot()) beginAttack();
+        return;
+    }
     if (HasMovedToPlayer || !isAtSlot()) return;
     isAnimOff = true;
     _canAttack = true;
@@ -77,21 +79,15 @@ void DirkAIStateManager::considerAttack() {
 
 void DirkAIStateManager::runStyle() {
     if (GymDorv) endChargeSoon();
-    const bool hasStyle = attackStyle >= style::normal && attackStyle <= style::combo;
-    FlyMode&& hasStyle ? shootInTurn() : HitAndRunBrain::runStyle();
-}
-
-void DirkAIStateManager::tryCombo() {
-    if (IsRodorv && !attacks().blocking) {
-        start(RodorvCombo());
-    } else {
-        HitAndRunBrain::tryCombo();
-    }
+    HitAndRunBrain::runStyle();
 }
 
 void DirkAIStateManager::considerLeaving() {
     if (isAwayFromSlot()) stopAttackSoon();
-    if (FlyMode) return considerLanding();
+    if (FlyMode) {
+        if (considerLanding()) log("Has moved to player fly mode");
+        return;
+    }
     if (IsRodorv) return considerHandThrow();
     if (attacks().AnimationPlaying) return;
     if (HasMovedToPlayer) {

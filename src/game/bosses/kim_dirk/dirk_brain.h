@@ -1,18 +1,17 @@
 #pragma once
 
 #include "game/bosses/common/hit_and_run_brain.h"
-#include "game/enemies/brain/shooting_brain.h"
+#include "game/bosses/common/versatile_brain.h"
 
 namespace game {
 
 /// The brain of one Dirk. From the far ring he charges across the arena; up close he attacks only with the leave of
 /// `DirkManager`, and falls back after his knock-down blow.
-class DirkAIStateManager : public HitAndRunBrain<ShootingBrain> {
+class DirkAIStateManager : public HitAndRunBrain<VersatileBrain> {
 public:
     /// Without this he never charges.
     bool isDirk = false;
-    // With `FlyMode`, these lend him the ways of a street kind: see `StreetKind`.
-    bool IsRodorv = false;
+    // Like `FlyMode` and `IsRodorv`, these lend him the ways of a street kind: see `StreetKind`.
     bool GymDorv = false;
     bool isRuveve = false;
     bool isKim = false;
@@ -44,14 +43,12 @@ protected:
     void idle() override;
     void reactToHit() override;
 
-    void whileStanding() override;
     void whileWalking() override;
     void setOff() override;
     void clearActionPoses() override;
     void considerAttack() override;
 
     void runStyle() override;
-    void tryCombo() override;
     void considerLeaving() override;
 
 private:
@@ -59,10 +56,7 @@ private:
     void charge();
     engine::Routine ActivateDirk();
 
-    // The borrowed ways.
-    void considerShooting();
-    void considerLanding();
-    void considerHandThrow();
+    // The teleporter's answer to a hit.
     void answerWithAmbush();
     engine::Routine SpawnPlay();
 };

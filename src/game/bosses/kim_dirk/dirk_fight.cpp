@@ -14,7 +14,14 @@ Ref<DirkAIStateManager> brainOf(ObjectRef dirk) { return dirk.component<DirkAISt
 
 bool isIn(ObjectRef dirk, State state) { return brainOf(dirk)->myState == state; }
 
-void sendTo(ObjectRef dirk, int ring) { dirk.component<EnemyMovement>()->DescideNo = ring; }
+// A Dirk who has been hidden from the start cannot reach his own parts yet, so they are looked up from outside.
+void sendTo(ObjectRef dirk, int ring) {
+    if (const auto movement = dirk.component<EnemyMovement>()) movement->DescideNo = ring;
+}
+
+void setGuard(ObjectRef dirk, bool isUp) {
+    if (const auto health = dirk.component<EnemyHealth>()) health->Invulnarable = isUp;
+}
 
 void allowAttacks(ObjectRef dirk) {
     if (const auto brain = brainOf(dirk)) brain->enemyManager = true;
@@ -22,12 +29,13 @@ void allowAttacks(ObjectRef dirk) {
 
 /// Sends a Dirk to the far ring without leave to attack, and after half a second lets him fight and be hit again.
 Routine sitOut(ObjectRef dirk) {
-    DirkAIStateManager& brain = *brainOf(dirk);
-    brain.headForFarRing();
-    brain.enemyManager = false;
+    sendTo(dirk, ring::far);
+    if (const auto movement = dirk.component<EnemyMovement>()) movement->hasDecided = false;
+    brainOf(dirk)->myState = State::moveToPlayer;
+    brainOf(dirk)->enemyManager = false;
     co_await seconds(turnTime);
     allowAttacks(dirk);
-    if (const auto health = dirk.component<EnemyHealth>()) health->Invulnarable = false;
+    setGuard(dirk, false);
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void DirkManager::onFrame() {
         allowAttacks(Enemy2);
     } else if (!Player1) {
         log("Player dead");
-    } else if (Enemy1.isActive() && Enemy2.isActive()) {
+    } else {
         pace();
     }
 }
@@ -90,7 +98,7 @@ void DirkManager::steer(ObjectRef nearer, ObjectRef farther) {
 
 Routine DirkManager::standDown(ObjectRef dirk) {
     CanEnterDistance = false;
-    dirk.component<EnemyHealth>()->Invulnarable = true;
+    setGuard(dirk, true);
     co_await sitOut(dirk);
     hasEnterDistance = false;
     CanEnterOtherState = true;

@@ -9,11 +9,6 @@ void DirkAIAttack::listCalls(Calls& calls) {
     calls("KnockBackDirk", &DirkAIAttack::KnockBackDirk);
 }
 
-void DirkAIAttack::strike(Impact blow) {
-    if (blow != Impact::Basic) log("Has reached point is Normal distroy !");
-    EnemyAttack::strike(blow);
-}
-
 bool DirkAIAttack::inReach(Impact blow) const {
     const float extra = blow == Impact::KnockPlayer ? 0.3F : 0;
     return brain()._distFromPlayer <= Range + extra &&
@@ -28,12 +23,6 @@ void DirkaiHealthManager::listFields(Fields& fields) {
 void DirkaiHealthManager::BasicAttackDamage() {
     ChampionHealth::BasicAttackDamage();
     if (CurrentHealth > 0) start(damColor());
-}
-
-void DirkaiHealthManager::dropPoses() const {
-    clearHurtPoses();
-    clearSlashes();
-    clearPose(pose::Walking);
 }
 
 Routine DirkaiHealthManager::Hit() {

@@ -20,14 +20,18 @@ struct DirkAiMovement : EnemyMovement {
 class DirkAIAttack : public EnemyAttack {
 public:
     DirkAIAttack()
-        : EnemyAttack({.range = 2, .aimsAtProbed = true, .basicIsBlockable = false, .knockDownIsBlockable = false}) {}
+        : EnemyAttack({.range = 2,
+                       .leaveDistance = 0,
+                       .aimsAtProbed = true,
+                       .basicIsBlockable = false,
+                       .knockDownIsBlockable = false,
+                       .logsKnockDowns = true}) {}
 
     void listCalls(engine::Calls& calls) override;
 
     void KnockBackDirk() { KnockBack(); }
 
 protected:
-    void strike(Impact blow) override;
     bool inReach(Impact blow) const override;
 };
 
@@ -45,7 +49,6 @@ public:
     void BasicAttackDamage() override;
 
 protected:
-    void dropPoses() const override;
     engine::Routine Hit() override;
     engine::Routine KnockBack() override;
     engine::Routine Destroy() override;

@@ -32,10 +32,6 @@ void KimAIStateManager::onStart() {
     HasPlayed = false;
 }
 
-void KimAIStateManager::onCollisionEnter(Object& other) {
-    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
-}
-
 void KimAIStateManager::clearActionPoses() {
     ShootingBrain::clearActionPoses();
     clearPose(pose::Slash5);
@@ -45,7 +41,7 @@ void KimAIStateManager::considerAttack() {
     if (!FlyMode) return ShootingBrain::considerAttack();
     if (!HasEnteredMove) return;
     movement().DescideNo = ring::near;
-    if (_distFromPlayer >= movement().distFromPoint && _distFromPlayer <= hoverReach) beginAttack();
+    if (fighterIsWithin(hoverReach)) beginAttack();
 }
 
 void KimAIStateManager::beginKnockDown() {

@@ -24,7 +24,7 @@ public:
     void listFields(engine::Fields& fields) override;
     void listNeeds(engine::Needs& needs) override;
     void onStart() override;
-    void onCollisionEnter(engine::Object& other) override;
+    void onCollisionEnter(engine::Object& other) override { noteBump(other); }
 
 protected:
     void clearActionPoses() override;

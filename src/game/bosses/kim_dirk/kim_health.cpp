@@ -21,9 +21,8 @@ void KimaiHealthManager::listFields(Fields& fields) {
 }
 
 void KimaiHealthManager::dropPoses() const {
-    clearHurtPoses();
-    clearSlashes();
-    clearPoses({pose::Slash4, pose::Slash6, pose::Kick, pose::Walking});
+    ChampionHealth::dropPoses();
+    clearPoses({pose::Slash4, pose::Slash6, pose::Kick});
     attacks().clearAttackPoses();
 }
 
@@ -41,9 +40,7 @@ void KimaiHealthManager::SpecialAttack() {
 }
 
 void KimaiHealthManager::fall(int damage) {
-    clearHurtPoses();
-    clearSlashes();
-    clearPose(pose::Walking);
+    ChampionHealth::dropPoses();
     markHit();
     checkDeathSoon();
     sufferKnockDown(damage);

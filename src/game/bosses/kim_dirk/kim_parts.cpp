@@ -24,11 +24,6 @@ void KimAiMovement::onPhysicsStep() {
     DescideNo = ring::far;
 }
 
-void KimAIAttack::strike(Impact blow) {
-    if (blow != Impact::Basic) log("Has reached point is Normal distroy !");
-    EnemyAttack::strike(blow);
-}
-
 bool KimAIAttack::inReach(Impact /*blow*/) const {
     return brain()._distFromPlayer <= fighterReach && movement().distanceToNearRing() <= slotReach;
 }

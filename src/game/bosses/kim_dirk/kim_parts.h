@@ -26,10 +26,11 @@ public:
 /// Kim's reach is fixed, and only her basic blows can be blocked.
 class KimAIAttack : public EnemyAttack {
 public:
-    KimAIAttack() : EnemyAttack({.aimsAtProbed = true, .knockDownIsBlockable = false}) {}
+    KimAIAttack()
+        : EnemyAttack(
+              {.leaveDistance = 0, .aimsAtProbed = true, .knockDownIsBlockable = false, .logsKnockDowns = true}) {}
 
 protected:
-    void strike(Impact blow) override;
     bool inReach(Impact blow) const override;
     void beforeHit(Impact blow, const Victim& victim) override;
 };

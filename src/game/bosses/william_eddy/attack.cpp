@@ -12,8 +12,6 @@ namespace {
 
 constexpr int eddysDamage = 40;
 
-const char* spelled(bool value) { return value ? "True" : "False"; }
-
 void breakOffJumpAndDash(const Fighter& fighter) {
     if (!fighter) return;
     fighter.animator.clear({pose::Dash});
@@ -28,30 +26,18 @@ void breakOffJumpAndDash(const Fighter& fighter) {
 }  // namespace
 
 LieutenantAttack::LieutenantAttack()
-    : EnemyAttack(
+    : BullyAttack(
           {.leaveDistance = 0, .aimsAtProbed = true, .knockDownClearsHitWords = false, .hasKnockPlayer = false}) {}
 
 void LieutenantAttack::listCalls(Calls& calls) {
-    EnemyAttack::listCalls(calls);
+    BullyAttack::listCalls(calls);
     calls("Beamplay", &LieutenantAttack::Beamplay);
-}
-
-void LieutenantAttack::onStart() {
-    EnemyAttack::onStart();
-    attack = true;
 }
 
 bool LieutenantAttack::inReach(Impact /*blow*/) const {
     const auto legs = sibling<LieutenantMovement>();
     return legs && brain()._distFromPlayer <= Range &&
            std::min(legs->distFromPoint1, legs->distFromPoint2) <= distanceToStartAttackingPlayer;
-}
-
-void LieutenantAttack::beforeHit(Impact /*blow*/, const Victim& victim) {
-    if (!victim.isFighter1) return;
-    Fighter::of(PlayeCombat)
-        .animator.clear({pose::TakeDamage1, pose::TakeDamage2, pose::TakeDamage3, pose::Slash1, pose::Slash2,
-                         pose::Slash3, pose::Running, pose::Walking, pose::Block, pose::Downed});
 }
 
 void LieutenantAttack::Beamplay() {
@@ -62,29 +48,6 @@ void LieutenantAttack::Beamplay() {
 Routine LieutenantAttack::SwitchOffAnim() {
     co_await seconds(brain().TimeToStopAttack);
     beam.hide();
-}
-
-Routine LieutenantAttack::AttackPlayer(int /*dmg*/, int /*kbDMG*/, Poses atkAnim, Poses /*kbAnim*/, float timeToAtk,
-                                       float timeEndAnim, bool canCombo) {
-    AnimationPlaying = true;
-    probeForRoutine();
-    logProbe();
-    if (playerInvurlnable) {
-        log("Cant Hit Player");
-    } else if (hasPlayer && attack && !brain().isHit) {
-        log("Has reached this attack area");
-        co_await swing(std::move(atkAnim), timeToAtk, timeEndAnim, canCombo, false);
-        co_return;
-    }
-    finishSoon();
-}
-
-void LieutenantAttack::logProbe() const {
-    log("Does it have player", spelled(hasPlayer));
-    log("Can yoou attack", spelled(attack));
-    log("false Can is the player hit", spelled(brain().isHit));
-    log("false Is the player Invulnarable", spelled(playerInvurlnable));
-    log("What the name of the player", Playername);
 }
 
 void WilliamAIAttack::listNeeds(Needs& needs) {

@@ -1,32 +1,26 @@
 #pragma once
 
-#include "game/enemies/attack/enemy_attack.h"
+#include "game/bosses/common/bully_attack.h"
 
 namespace game {
 
-/// William's and Eddy's blows. They go to whichever fighter the last probe saw, and break off what fighter 1 is doing.
-class LieutenantAttack : public EnemyAttack {
+/// William's and Eddy's blows. They go to whichever fighter the last probe saw.
+class LieutenantAttack : public BullyAttack {
 public:
     LieutenantAttack();
 
     void listCalls(engine::Calls& calls) override;
-    void onStart() override;
 
     /// The event of the beam clip: shows `beam`, if there is one, for as long as a swing lasts.
     void Beamplay();
-    /// Always a swing; they have no knock-down routine.
-    engine::Routine AttackPlayer(int dmg, int kbDMG, Poses atkAnim, Poses kbAnim, float timeToAtk, float timeEndAnim,
-                                 bool canCombo) override;
 
 protected:
     bool inReach(Impact blow) const override;
-    void beforeHit(Impact blow, const Victim& victim) override;
 
     engine::ObjectRef beam;
 
 private:
     engine::Routine SwitchOffAnim();
-    void logProbe() const;
 };
 
 /// William's beam is the object tagged "beamTag", which has to be showing when he starts.

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "game/enemies/attack/enemy_attack.h"
+#include "game/bosses/common/bully_attack.h"
 
 namespace game {
 
 /// Pelktello's blows land from any side within `Range`, on the fighter of his last probe.
-class PelktelloAIAttack : public EnemyAttack {
+class PelktelloAIAttack : public BullyAttack {
 public:
-    PelktelloAIAttack();
-
-    void onStart() override;
-    /// Always a swing, never the knock-down attack.
-    engine::Routine AttackPlayer(int dmg, int kbDMG, Poses atkAnim, Poses kbAnim, float timeToAtk, float timeEndAnim,
-                                 bool canCombo) override;
+    PelktelloAIAttack()
+        : BullyAttack({.range = 0,
+                       .leaveDistance = 0,
+                       .needsNearSlot = false,
+                       .aimsAtProbed = true,
+                       .comboSparesFighter1 = false,
+                       .knockDownClearsHitWords = false}) {}
 
 protected:
-    void announce(Impact blow, const Victim& victim) const override;
-    void beforeHit(Impact blow, const Victim& victim) override;
+    void announce(Impact blow, const Victim& victim) const override {
+        if (blow == Impact::Basic || victim.isFighter1) BullyAttack::announce(blow, victim);
+    }
 };
 
 }  // namespace game

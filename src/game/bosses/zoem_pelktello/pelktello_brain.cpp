@@ -16,7 +16,7 @@ constexpr State states[] = {State::idle,           State::attack,       State::d
 
 }  // namespace
 
-PelktelloAIStateManager::PelktelloAIStateManager() : MeleeBrain({.states = states}) {}
+PelktelloAIStateManager::PelktelloAIStateManager() : MeleeBrain({.states = states, .longestStand = 50}) {}
 
 void PelktelloAIStateManager::listFields(Fields& fields) {
     MeleeBrain::listFields(fields);
@@ -60,7 +60,7 @@ void PelktelloAIStateManager::onFrame() {
 
 void PelktelloAIStateManager::onCollisionEnter(Object& other) {
     onTriggerEnter(other);
-    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
+    noteBump(other);
 }
 
 void PelktelloAIStateManager::onTriggerEnter(Object& other) {
@@ -135,11 +135,6 @@ void PelktelloAIStateManager::keepFlyingPose() const {
 void PelktelloAIStateManager::whileWalking() {
     MeleeBrain::whileWalking();
     if (hasPose(pose::Walking)) clearPose(pose::Fly);
-}
-
-void PelktelloAIStateManager::whileStanding() {
-    MeleeBrain::whileStanding();
-    recountStandAfter(50);
 }
 
 void PelktelloAIStateManager::considerAttack() {

@@ -32,8 +32,6 @@ public:
 
     /// A ranged attack may start.
     bool CanTrow = true;
-    /// A heavy swing has just ended, and he is to fall back.
-    bool HasMovedToPlayer = false;
     bool HasTranslated = false;
     /// The three waves are over, and with them his stay at `FlyPoint`.
     bool isVosktoidDead = false;
@@ -59,7 +57,6 @@ protected:
 
     void approach() override;
     void whileWalking() override;
-    void whileStanding() override;
     void considerAttack() override;
 
     void attack() override;

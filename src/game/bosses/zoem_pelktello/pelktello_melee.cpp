@@ -143,10 +143,6 @@ void PelktelloAIStateManager::considerLeavingOnFoot() {
     attackStyle = isFar ? rangedStyle : style::normal;
 }
 
-Routine PelktelloAIStateManager::DeactivateMove() {
-    co_await seconds(2);
-    movement().DescideNo = PelktelloAiMovement::nearRing;
-    HasMovedToPlayer = false;
-}
+Routine PelktelloAIStateManager::DeactivateMove() { return endRetreat(2, PelktelloAiMovement::nearRing); }
 
 }  // namespace game

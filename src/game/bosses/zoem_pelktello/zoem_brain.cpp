@@ -34,12 +34,6 @@ void ZoemAIStateManager::walkOn() {
     if (legs.distanceToFarRing() <= FarPointDist) HasMovedToPlayer = false;
 }
 
-void ZoemAIStateManager::reviewArrival() {
-    const EnemyMovement& legs = movement();
-    if (legs.hasDecided && legs.movebackAdd >= legs.NoOfMoveBack) log("Has reached point of no return");
-    HitAndRunBrain::reviewArrival();
-}
-
 void ZoemAIStateManager::considerAttack() {
     if (HasEnteredMove && !HasMovedToPlayer && isAtSlot()) beginAttack();
 }
@@ -76,7 +70,7 @@ void ZoemAIStateManager::beginKnockDown() {
 
 void ZoemAIStateManager::endSwing() {
     HitAndRunBrain::endSwing();
-    if (isSwinging()) HasMovedToPlayer = true;
+    if (isAnimOff) HasMovedToPlayer = true;
 }
 
 void ZoemAIStateManager::endDash() {

@@ -8,7 +8,7 @@ namespace game {
 /// and cannot be hurt while he answers the third.
 class ZoemAIStateManager : public HitAndRunBrain<MeleeBrain> {
 public:
-    ZoemAIStateManager() : HitAndRunBrain(numbering::common) {}
+    ZoemAIStateManager() : HitAndRunBrain(bossBrawler(numbering::common)) {}
 
     void listNeeds(engine::Needs& needs) override;
     void onCollisionEnter(engine::Object& other) override;
@@ -22,13 +22,12 @@ protected:
 
     void whileStanding() override;
     void walkOn() override;
-    void reviewArrival() override;
     void considerAttack() override;
 
     void dropGuard() override {}
     void runStyle() override;
     bool hasTurn() const override { return HitAndRunBrain::hasTurn() && !health().Invulnarable; }
-    void beginSwing() override { swing(random().integer(0, swings)); }
+    void beginSwing() override { swing(random().integer(0, 2)); }
     void beginKnockDown() override;
     void endSwing() override;
     engine::Name dashPose() const override { return engine::entry(attacks().knockBackAnimations, 0); }

@@ -21,7 +21,11 @@ struct ZoemAiMovement : EnemyMovement {
 class ZoemAIAttack : public EnemyAttack {
 public:
     ZoemAIAttack()
-        : EnemyAttack({.range = 4.5F, .needsNearSlot = false, .aimsAtProbed = true, .hasKnockPlayer = false}) {}
+        : EnemyAttack({.range = 4.5F,
+                       .leaveDistance = 0,
+                       .needsNearSlot = false,
+                       .aimsAtProbed = true,
+                       .hasKnockPlayer = false}) {}
 
     void listCalls(engine::Calls& calls) override;
     void listNeeds(engine::Needs& needs) override;
@@ -50,6 +54,7 @@ public:
     void Drop();
 
 protected:
+    void dropPoses() const override { clearHurtPoses(); }
     engine::Routine Hit() override;
     engine::Routine KnockBack() override;
     engine::Routine Destroy() override;

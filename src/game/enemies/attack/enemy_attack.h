@@ -24,6 +24,8 @@ struct AttackTraits {
     bool comboSparesFighter1 = true;
     bool knockDownClearsHitWords = true;
     bool hasKnockPlayer = true;
+    /// A knock-down event is logged whether or not it reaches anybody.
+    bool logsKnockDowns = false;
 };
 
 /// An enemy's attack tuning, what its last probe saw, and the impact events with which its clips hurt a fighter.

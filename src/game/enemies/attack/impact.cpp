@@ -7,6 +7,7 @@ namespace game {
 using namespace engine;
 
 void EnemyAttack::strike(Impact blow) {
+    if (traits_.logsKnockDowns && blow != Impact::Basic) log("Has reached point is Normal distroy !");
     if (!inReach(blow)) return;
     const ObjectRef target = movement().player;
     const Name targetName = target ? target->name() : Name();

@@ -78,6 +78,10 @@ bool EnemyBrain::isAwayFromSlot() const {
     return movement().DistanceFromPoint() > attacks().distanceToSwitchFromAttackToMove;
 }
 
+bool EnemyBrain::fighterIsWithin(float reach) const {
+    return _distFromPlayer >= movement().distFromPoint && _distFromPlayer <= reach;
+}
+
 bool EnemyBrain::waitOutHit() {
     waitTime += frameTime();
     if (waitTime < waitTimeToAttack) return false;
@@ -110,6 +114,10 @@ bool EnemyBrain::noteEnemy(Object& other) {
     if (!other.hasTag(tag::Enemy)) return false;
     AI.emplace_back(other);
     return true;
+}
+
+void EnemyBrain::noteBump(const Object& other) const {
+    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
 }
 
 void EnemyBrain::LoopTruAI() {

@@ -107,6 +107,8 @@ protected:
     /// Near enough to its near slot to start attacking, and far enough from it to stop.
     bool isAtSlot() const;
     bool isAwayFromSlot() const;
+    /// The fighter is within this distance, but no nearer than its own slot.
+    bool fighterIsWithin(float reach) const;
     /// Starts `StopAiAttack`; safe to call in every frame.
     void stopAttackSoon();
     void beginDashPose(engine::Name pose);
@@ -127,6 +129,8 @@ protected:
     void teleportTo(engine::ObjectRef goal) const;
     /// Appends something that has entered its trigger to `AI`, if it is a street enemy; says whether it is.
     bool noteEnemy(engine::Object& other);
+    /// Notes a collision in the log, if it is with a street enemy.
+    void noteBump(const engine::Object& other) const;
     bool playerInRange() const;
 
     engine::Ref<RadiusSensor> _aiRadius;

@@ -52,11 +52,8 @@ void MeleeBrain::whileStanding() {
     clearActionPoses();
     canMoveToPlayer = false;
     if (NoOfPlayWalk++ == 0) StartWalkReference();
-}
-
-void MeleeBrain::recountStandAfter(int frames) {
-    // Each new count starts a timer, and in a pause those would pile up.
-    if (NoOfPlayWalk >= frames && frameTime() > 0) NoOfPlayWalk = 0;
+    // While time stands still no pause ends, so new ones would only pile up.
+    if (traits_.longestStand > 0 && NoOfPlayWalk >= traits_.longestStand && frameTime() > 0) NoOfPlayWalk = 0;
 }
 
 void MeleeBrain::whileWalking() {
@@ -96,11 +93,12 @@ void MeleeBrain::countLeg() {
 void MeleeBrain::reviewArrival() {
     EnemyMovement& legs = movement();
     if (!legs.hasDecided) return;
+    if (traits_.logsLastApproach && legs.movebackAdd >= legs.NoOfMoveBack) log("Has reached point of no return");
     if (legs.movebackAdd < legs.NoOfMoveBack && _distFromPlayer <= crowdedDistance) legs.hasDecided = false;
     if (_distFromPlayer >= traits_.chaseDistance) legs.hasDecided = false;
     if (std::exchange(legs.HasChangedDecition, false)) {
         legs.hasDecided = false;
-        log("HasEnteredMove reached point decide");
+        if (traits_.logsRedraw) log("HasEnteredMove reached point decide");
     }
 }
 

@@ -69,8 +69,10 @@ bool MeleeBrain::endPoseWhenDue() {
 
 void MeleeBrain::endSwing() {
     clearLeftoverPose(false);
-    if (AttackStyleAnim < traits_.swingPoses) clearPose(entry(swingPoses(), AttackStyleAnim));
+    const bool isSwing = AttackStyleAnim < traits_.swingPoses;
+    if (isSwing) clearPose(entry(swingPoses(), AttackStyleAnim));
     restAfterPose();
+    isAnimOff = isSwing || traits_.swingTimeEndsAnyPose;
 }
 
 void MeleeBrain::endKnockDown() {
@@ -134,6 +136,18 @@ void MeleeBrain::considerLeaving() {
 void MeleeBrain::leaveAttack() {
     movement().hasDecided = true;
     myState = State::moveToPlayer;
+}
+
+void MeleeBrain::headForFarRing() {
+    movement().DescideNo = ring::far;
+    movement().hasDecided = false;
+    myState = State::moveToPlayer;
+}
+
+Routine MeleeBrain::endRetreat(float delay, int ring) {
+    co_await seconds(delay);
+    HasMovedToPlayer = false;
+    movement().DescideNo = ring;
 }
 
 void MeleeBrain::StartComboReference(float TimeToStopAnimation) { ComboPlay = start(ComboAttack(TimeToStopAnimation)); }

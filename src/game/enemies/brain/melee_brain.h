@@ -11,14 +11,22 @@ struct MeleeTraits {
     float walkPause = 1;
     /// Setting off again cancels that pause.
     bool walkingEndsPause = false;
+    /// After standing for this many frames it begins a new pause, in case the last was cancelled; 0 for never.
+    int longestStand = 0;
     /// From this far away it walks on, arrived or not.
     float chaseDistance = 16;
     /// How many of `attackAnimations` it can play; a draw beyond them counts as a swing but shows nothing.
     int swingPoses = 4;
+    /// Quirk: without this, a swing's time that runs out while no swing is drawn frees nothing. A dash or a combo then
+    /// has to end by itself, and with neither running it stands until it is hit.
+    bool swingTimeEndsAnyPose = true;
     /// Seconds between the blows of its combo.
     float comboGap = 0;
     /// It swings with "Slash1" and "Slash2" and knocks down with "Slash3", whatever its attack component lists.
     bool fixedPoses = false;
+    /// What it notes on arriving: that its ring was drawn anew, and that it has made all its approaches.
+    bool logsRedraw = true;
+    bool logsLastApproach = false;
 };
 
 /// The brain of an enemy that works its way through the rings and fights from a near slot with swings, a knock-down
@@ -35,6 +43,8 @@ public:
     bool canMoveToPlayer = false;
     /// Frames for which it has stood since it last walked.
     int NoOfPlayWalk = 0;
+    /// For those who hit and run: the blow of this approach is over, and no other starts before it has fallen back.
+    bool HasMovedToPlayer = false;
 
     explicit MeleeBrain(const MeleeTraits& traits = {}) : EnemyBrain(traits.states), traits_(traits) {}
 
@@ -53,8 +63,6 @@ protected:
     void approach() override;
     virtual void whileStanding();
     virtual void whileWalking();
-    /// Begins the count of standing frames again once it has come this far.
-    void recountStandAfter(int frames);
     /// Shows the walk and lets the movement take steps.
     virtual void setOff();
     /// The poses that have no place in the approach, walking or standing.
@@ -95,6 +103,10 @@ protected:
     virtual void considerLeaving();
     /// Goes back to the approach.
     virtual void leaveAttack();
+    /// Goes back to the approach by way of the far ring.
+    void headForFarRing();
+    /// After this long it may attack again, and makes for that ring.
+    engine::Routine endRetreat(float delay, int ring);
 
     virtual engine::Routine ComboAttack(float TimeToStopAnimation);
 

@@ -34,7 +34,7 @@ void RangedAIStateManager::onTriggerEnter(Object& other) {
 
 void RangedAIStateManager::onCollisionEnter(Object& other) {
     if (other.hasTag(untagged) || other.hasTag(tag::Bounds)) turnBack(ring::near);
-    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
+    noteBump(other);
 }
 
 void RangedAIStateManager::approach() {

@@ -38,7 +38,7 @@ void AIStateManager::onStart() {
 void AIStateManager::onCollisionEnter(Object& other) {
     if (other.hasTag(untagged)) turnBack(FlyMode ? ring::middle : ring::near);
     if (other.name() == named::RestingSpot) myState = State::moveTopoint;
-    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
+    noteBump(other);
 }
 
 void AIStateManager::run(State state) { state == State::moveTopoint ? rest() : ShootingBrain::run(state); }

@@ -13,14 +13,11 @@ namespace {
 constexpr float throwingDistance = 6;
 /// From this far away he makes for the far ring, whatever he had in mind.
 constexpr float leftBehindDistance = 10;
-/// A throw cancels his pause, so after standing for this many frames he begins a new one.
-constexpr int longestStand = 100;
 
 }  // namespace
 
 void BossEddyAIStateManager::whileStanding() {
     MeleeBrain::whileStanding();
-    recountStandAfter(longestStand);
     movement().FacePlayer();
     if (_distFromPlayer >= throwingDistance && movement().DescideNo == ring::far) considerThrow();
 }

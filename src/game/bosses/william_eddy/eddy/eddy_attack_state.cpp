@@ -79,8 +79,7 @@ void BossEddyAIStateManager::considerLeaving() {
     if (attacks().AnimationPlaying) return;
     if (HasMovedToPlayer) {
         log("Move to player far point");
-        movement().DescideNo = ring::far;
-        movement().hasDecided = false;
+        headForFarRing();
         movement().canMove = true;
         canMoveToPlayer = true;
         start(MoveToPoint3());
@@ -99,11 +98,7 @@ void BossEddyAIStateManager::setOffAgain() {
     myState = State::moveToPlayer;
 }
 
-Routine BossEddyAIStateManager::MoveToPoint3() {
-    co_await seconds(2);
-    HasMovedToPlayer = false;
-    movement().DescideNo = ring::near;
-}
+Routine BossEddyAIStateManager::MoveToPoint3() { return endRetreat(2, ring::near); }
 
 void BossEddyAIStateManager::BasicAttackPlayer() { answer(0, true); }
 

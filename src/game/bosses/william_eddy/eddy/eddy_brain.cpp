@@ -21,6 +21,7 @@ BossEddyAIStateManager::BossEddyAIStateManager()
     : MeleeBrain({.states = numbering::common,
                   .walkPause = 0.4F,
                   .walkingEndsPause = true,
+                  .longestStand = 100,  // A throw cancels his pause.
                   .chaseDistance = infinity,
                   .comboGap = 0.5F}) {}
 
@@ -49,7 +50,7 @@ void BossEddyAIStateManager::onStart() {
 }
 
 void BossEddyAIStateManager::onCollisionStay(Object& other) {
-    if (other.hasTag(tag::Enemy)) log("Has reached collision boxoffice");
+    noteBump(other);
     if (!other.hasTag(untagged)) return;
     log("Its Untagged");
     movement().DescideNo = ring::near;

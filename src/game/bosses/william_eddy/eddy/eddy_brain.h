@@ -21,8 +21,6 @@ public:
     bool HasPlayedBeam = true;
     /// The hold after this hit has begun.
     bool PlayedLaugh = false;
-    /// He has made his move and is falling back, so he starts no other.
-    bool HasMovedToPlayer = false;
 
     BossEddyAIStateManager();
 

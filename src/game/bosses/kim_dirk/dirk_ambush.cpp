@@ -1,33 +1,9 @@
-// The moves that a Dirk has only with the flags of other kinds.
+// The ambush with which a Dirk answers a hit when he has `isKim`.
 #include "game/bosses/kim_dirk/dirk_brain.h"
 
 namespace game {
 
 using namespace engine;
-
-// The flying shooter.
-
-void DirkAIStateManager::considerShooting() {
-    movement().DescideNo = ring::near;
-    if (_distFromPlayer >= movement().distFromPoint && _distFromPlayer <= 13) beginAttack();
-}
-
-void DirkAIStateManager::considerLanding() {
-    if (attacks().AnimationPlaying || _distFromPlayer < 16) return;
-    for (int times = 0; times < 2; ++times) log("Has moved to player fly mode");
-    myState = State::moveToPlayer;
-}
-
-// The long-armed brawler.
-
-void DirkAIStateManager::considerHandThrow() {
-    if (_distFromPlayer < movement().distFromPoint || _distFromPlayer > 8) return;
-    _canAttack = true;
-    log("Has reached hand point");
-    throwHand();
-}
-
-// The teleporter.
 
 void DirkAIStateManager::answerWithAmbush() {
     if (health().CurrentHealth <= 0) return;
