@@ -18,6 +18,10 @@ constexpr State states[] = {State::idle,           State::attack,       State::d
 
 PelktelloAIStateManager::PelktelloAIStateManager() : MeleeBrain({.states = states, .longestStand = 50}) {}
 
+std::string_view PelktelloAIStateManager::nameInData(State state) const {
+    return state == State::moveToPlayer ? "movetoPlayer" : nameOf(state);
+}
+
 void PelktelloAIStateManager::listFields(Fields& fields) {
     MeleeBrain::listFields(fields);
     fields("SpawnTime", SpawnTime)("projectile", projectile)("Target", Target)("TargetPoint", TargetPoint);

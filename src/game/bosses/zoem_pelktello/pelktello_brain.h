@@ -50,6 +50,7 @@ public:
     void onTriggerEnter(engine::Object& other) override;
 
 protected:
+    std::string_view nameInData(State state) const override;
     void run(State state) override;
     State engagedState() const override { return State::attack; }
     void findSlot() override;

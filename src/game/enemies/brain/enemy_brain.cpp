@@ -16,7 +16,7 @@ void EnemyBrain::listFields(Fields& fields) {
     fields("attackStyle", attackStyle)("AttackStyleAnim", AttackStyleAnim)("FlyMode", FlyMode);
     fields("TimeToStopAttack", TimeToStopAttack)("TimeToStopKnockBack", TimeToStopKnockBack);
     fields("waitTimeToAttack", waitTimeToAttack)("shouldAttack", shouldAttack)("_canAttack", _canAttack);
-    fields("isAnimOff", isAnimOff)("isHit", isHit)("noOfHits", noOfHits)("lastPos", lastPos);
+    fields("isAnimOff", isAnimOff)("isHit", isHit)("noOfHits", noOfHits)("curPos", curPos)("lastPos", lastPos);
     fields("waitTime", waitTime)("timer", timer)("AnimationTimer", AnimationTimer)("AI", AI);
 }
 
