@@ -2,27 +2,11 @@
 
 import math
 
-from svg import INK, circle, ellipse, group, light, line, path, polygon, radial_gradient, rect, save, shade, text
+from choice import call_chosen
+from comic import DANGER, PLASMA, glow, star
+from svg import INK, circle, ellipse, group, light, line, path, polygon, rect, save, shade, text
 
 GLASS = "#3fb56a"
-PLASMA = "#57e0ff"
-DANGER = "#ff4b3e"
-
-
-def star(spikes, outer, inner, flatten=1.0):
-    """The corners of a comic burst with slightly uneven spikes."""
-    corners = []
-    for index in range(spikes * 2):
-        angle = math.pi * index / spikes
-        radius = inner if index % 2 else outer * (1 - 0.07 * (index % 3))
-        corners.append((radius * math.cos(angle), radius * math.sin(angle) * flatten))
-    return corners
-
-
-def glow(colour, radius_x, radius_y):
-    """A soft halo around the origin."""
-    fade = radial_gradient("glow", [(0.35, colour, 0.7), (1, colour, 0)])
-    return fade + ellipse(0, 0, radius_x, radius_y, "url(#glow)")
 
 
 def airborne(name, height, reach, content):
@@ -31,7 +15,8 @@ def airborne(name, height, reach, content):
 
 
 def bolt():
-    airborne("bolt", 185, 56, glow(PLASMA, 54, 36) + path("M-16-15Q20-14 76 0Q20 14-16 15A15 15 0 0 1-16-15Z", PLASMA, 4)
+    airborne("bolt", 185, 56, glow(PLASMA, 54, 36)
+             + path("M-16-15Q20-14 76 0Q20 14-16 15A15 15 0 0 1-16-15Z", PLASMA, 4)
              + path("M-15-7Q8-7 38 0Q8 7-15 7A7 7 0 0 1-15-7Z", "#ffffff"))
 
 
@@ -85,6 +70,4 @@ def shadow():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (bolt, orb, glove, bottle, smash, marker, shadow, words):
-        if not names or draw.__name__ in names:
-            draw()
+    call_chosen((bolt, orb, glove, bottle, smash, marker, shadow, words), names)

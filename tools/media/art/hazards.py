@@ -2,6 +2,7 @@
 
 import random
 
+from choice import call_chosen
 from svg import INK, circle, ellipse, group, light, line, linear_gradient, path, polygon, rect, save, shade, text
 
 CREAM = "#fff3d0"
@@ -387,22 +388,5 @@ def shark():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (
-        cab,
-        minibus,
-        cart,
-        trolley,
-        wheel,
-        wake,
-        flame,
-        no_stopping,
-        signs,
-        splash,
-        dust,
-        gaps,
-        boards,
-        pools,
-        shark,
-    ):
-        if not names or draw.__name__ in names:
-            draw()
+    call_chosen((cab, minibus, cart, trolley, wheel, wake, flame, no_stopping, signs, splash, dust, gaps, boards, pools,
+                 shark), names)

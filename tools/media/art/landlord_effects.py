@@ -3,7 +3,8 @@
 import math
 import random
 
-from enemy_shots import DANGER, PLASMA, glow, star
+from choice import call_chosen
+from comic import DANGER, PLASMA, glow, star
 from svg import (INK, circle, ellipse, group, light, line, linear_gradient, path, polygon, radial_gradient, rect, save,
                  shade, text)
 
@@ -147,6 +148,5 @@ def riches():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (door, swipe, warning, lightning, blast, stamp, padlock, coin, cloud, steam, shockwave, rays, riches):
-        if not names or draw.__name__ in names:
-            draw()
+    call_chosen((door, swipe, warning, lightning, blast, stamp, padlock, coin, cloud, steam, shockwave, rays, riches),
+                 names)

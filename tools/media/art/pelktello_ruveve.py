@@ -1,21 +1,15 @@
 """Draws Pelktello's scrap and the smoke, confetti and furniture of Ruveve's act."""
 
-import math
 import random
 
-from enemy_shots import glow, star
+from choice import call_chosen
+from comic import glow, ring_of, star
 from svg import INK, circle, ellipse, group, light, line, path, polygon, rect, save, shade
 
 STEEL = "#c3cde0"
 RUST = "#c9622f"
 SPARK = "#ffd34d"
 CARNIVAL = ("#ff4b6e", "#ffd34d", "#4fe08a", "#57c8ff", "#c07aff")
-
-
-def ring_of(count, radius_x, radius_y, turn=0.0):
-    """Points spread evenly round an ellipse."""
-    angles = (2 * math.pi * (index + turn) / count for index in range(count))
-    return [(radius_x * math.cos(angle), radius_y * math.sin(angle)) for angle in angles]
 
 
 def blade():
@@ -98,6 +92,4 @@ def chair():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (blade, wreck, shockwave, danger, blast, shadow, smoke, confetti, chair):
-        if not names or draw.__name__ in names:
-            draw()
+    call_chosen((blade, wreck, shockwave, danger, blast, shadow, smoke, confetti, chair), names)

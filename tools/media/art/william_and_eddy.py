@@ -2,7 +2,8 @@
 
 import math
 
-from enemy_shots import DANGER, glow, star
+from choice import call_chosen
+from comic import DANGER, glow, star
 from svg import INK, circle, ellipse, group, light, line, linear_gradient, path, polygon, rect, save, shade, text
 
 DISCO = ("#ff3f9a", "#ffb13f", "#fff36a", "#ffffff", "#6affc8", "#57e0ff", "#b06aff")
@@ -102,6 +103,4 @@ def signs():
 
 def make(names):
     """Draws the pictures of these names, or all of them."""
-    for draw in (beam, flare, lane, smoke, cover, shock, signs):
-        if not names or draw.__name__ in names:
-            draw()
+    call_chosen((beam, flare, lane, smoke, cover, shock, signs), names)

@@ -2,10 +2,11 @@
 
 import subprocess
 from concurrent.futures import ProcessPoolExecutor
-from fnmatch import fnmatch
 from pathlib import Path
 
 import numpy as np
+
+from choice import chosen
 
 from .dsp import RATE
 
@@ -33,8 +34,5 @@ def read(path):
 
 def for_each(job, names, patterns=()):
     """Runs a job, on several cores, for the names that match one of the shell patterns (or for all of them)."""
-    chosen = [name for name in names if not patterns or any(fnmatch(name, pattern) for pattern in patterns)]
-    if not chosen:
-        raise SystemExit(f"nothing is called {' or '.join(patterns)}")
     with ProcessPoolExecutor(4) as pool:
-        return list(pool.map(job, chosen))
+        return list(pool.map(job, chosen(names, patterns)))

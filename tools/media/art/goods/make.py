@@ -1,5 +1,6 @@
 """Draws the props, the items and the specials."""
 
+from choice import chosen
 from goods import badges, elements, items, props, stars
 
 PARTS = {"props": props, "items": items, "stars": stars, "elements": elements, "badges": badges}
@@ -7,6 +8,5 @@ PARTS = {"props": props, "items": items, "stars": stars, "elements": elements, "
 
 def make(names):
     """Draws the parts of these names, or all of them."""
-    for name, part in PARTS.items():
-        if not names or name in names:
-            part.draw()
+    for name in chosen(PARTS, names):
+        PARTS[name].draw()

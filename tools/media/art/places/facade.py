@@ -1,7 +1,8 @@
 """Parts of buildings. A building is drawn with its bottom left corner at the origin, so heights are negative y."""
 
 from places.paint import clip, fade, glow, linear
-from svg import circle, ellipse, group, light, line, mix, path, polygon, rect, shade, text
+from places.shapes import DARK
+from svg import circle, ellipse, group, light, line, mix, path, polygon, rect, shade
 
 LAMPLIGHT = "#f6c478"
 DARK_GLASS = "#30275a"
@@ -44,15 +45,43 @@ def plaster(rng, x, y, width, height, colour):
     return art + grime(x, y, width, height)
 
 
+def masonry(rng, x, y, width, height, colour, brick=(36, 18), variety=0.12):
+    """Staggered bricks or tiles. Seamless where `width` is a multiple of the brick's."""
+    across, down = brick
+    shapes, joints = rect(x, y, width, height, colour), ""
+    for row, top in enumerate(range(y, y + height, down)):
+        joints += f"M{x} {top}h{width}"
+        for left in range(x + row % 2 * across // 2, x + width + 1, across):
+            joints += f"M{left} {top}v{down}"
+            if left + across <= x + width and rng.random() < 0.3:
+                shapes += rect(left, top, across, down,
+                               rng.choice((shade(colour, variety), light(colour, variety / 2))))
+    return clip(shapes + line(joints, shade(colour, 0.4), 1.5, opacity=0.5), rect(x, y, width, height, DARK))
+
+
+def streaks(rng, x, y, width, length, count, colour, opacity=0.3):
+    """Dirt that has run down from the height y."""
+    return "".join(rect(rng.randint(x, x + width - 14), y, rng.randint(4, 14), rng.randint(length // 3, length),
+                        fade(colour, opacity, 0)) for _ in range(count))
+
+
+def _grooves(lefts, y, width, height, colour):
+    return path("".join(f"M{left} {y}h{width}v{height}h-{width}Z" for left in lefts), colour)
+
+
+def ribs(x, y, width, height, colour, step=12, upright=True):
+    """Corrugated sheet, or a roller shutter if not `upright`."""
+    sheet, dark = rect(x, y, width, height, colour), shade(colour, 0.22)
+    if upright:
+        return sheet + _grooves((x + i for i in range(0, width - 3, step)), y, round(step / 3), height, dark)
+    return sheet + path("".join(f"M{x} {y + i}h{width}v3h{-width}Z" for i in range(0, height - 2, step)), dark)
+
+
 def ribbed(x, y, width, height, colour, pitch=16):
-    """Corrugated iron or upright boards."""
+    """A weathered wall of corrugated iron or upright boards."""
     lefts = range(int(x) + 4, int(x + width) - 6, pitch)
-    return (
-        rect(x, y, width, height, colour)
-        + path("".join(f"M{left} {y}h4v{height}h-4z" for left in lefts), shade(colour, 0.2))
-        + path("".join(f"M{left + 4} {y}h2v{height}h-2z" for left in lefts), light(colour, 0.1))
-        + grime(x, y, width, height)
-    )
+    return (rect(x, y, width, height, colour) + _grooves(lefts, y, 4, height, shade(colour, 0.2))
+            + _grooves((left + 4 for left in lefts), y, 2, height, light(colour, 0.1)) + grime(x, y, width, height))
 
 
 def cornice(x, y, width, colour):
@@ -170,44 +199,6 @@ def awning(x, y, width, colour, other=PAPER, drop=30):
     return art
 
 
-def fitted(x, y, words, width, size, colour, **attributes):
-    """Capitals centred on (x, y), made smaller than `size` if they would not fit into `width`."""
-    size = min(size, width / (0.63 * len(words)))
-    return text(x, y + size * 0.33, words, size, colour, **attributes)
-
-
-def neon(x, y, words, width, size, colour):
-    halo = "".join(
-        fitted(x, y, words, width, size, colour, stroke=colour, stroke_width=wide, opacity=opacity)
-        for wide, opacity in ((16, 0.1), (8, 0.18), (2.5, 0.9))
-    )
-    return halo + fitted(x, y, words, width, size, mix(colour, "#ffffff", 0.55))
-
-
-def tube(outline, colour, width=4):
-    """A neon tube bent along a path."""
-    return (
-        line(outline, colour, width * 4.5, opacity=0.1)
-        + line(outline, colour, width * 2.4, opacity=0.22)
-        + line(outline, colour, width)
-        + line(outline, mix(colour, "#ffffff", 0.6), width * 0.4)
-    )
-
-
-def board(x, y, width, height, words, colour, lettering, small=""):
-    """A painted sign, with an optional line of small print."""
-    art = rect(x + 3, y + 5, width, height, "#170f30", radius=5, opacity=0.35)
-    art += rect(x, y, width, height, colour, radius=5)
-    art += rect(x + 4, y + 4, width - 8, height - 8, "none", radius=3, stroke=lettering, stroke_width=1.5, opacity=0.45)
-    if not small:
-        return art + fitted(x + width / 2, y + height / 2, words, width - 22, height * 0.62, lettering)
-    return (
-        art
-        + fitted(x + width / 2, y + height * 0.38, words, width - 22, height * 0.48, lettering)
-        + fitted(x + width / 2, y + height * 0.75, small, width - 18, height * 0.22, lettering, opacity=0.85)
-    )
-
-
 def shutter(x, y, width, height, colour):
     slats = "".join(f"M{x + 1} {top}h{width - 2}" for top in range(int(y) + 10, int(y + height), 10))
     return (
@@ -218,36 +209,6 @@ def shutter(x, y, width, height, colour):
         + rect(x - 8, y - 16, width + 16, 18, shade(colour, 0.25), radius=3)
         + rect(x + width / 2 - 14, y + height - 14, 28, 5, shade(colour, 0.55))
     )
-
-
-def poster(x, y, words, colour, turn=0, width=58):
-    """A fly poster with one word to a line."""
-    art = rect(-width / 2, 0, width, width * 1.35, colour) + circle(0, width * 0.36, width * 0.25, shade(colour, 0.35))
-    art += star(0, width * 0.36, width * 0.19, light(colour, 0.4))
-    for i, word in enumerate(words.split()):
-        art += fitted(0, width * (0.76 + i * 0.22), word, width - 8, width * 0.23, shade(colour, 0.65))
-    return group(art + path(f"M{width / 2} {width * 1.35}h-12l12 -12z", shade(colour, 0.4)), x, y, turn)
-
-
-def star(x, y, radius, colour, **attributes):
-    outline = "M0 -10L2.6 -3.6L9.5 -3.1L4.2 1.4L5.9 8.1L0 4.4L-5.9 8.1L-4.2 1.4L-9.5 -3.1L-2.6 -3.6z"
-    return group(path(outline, colour), x, y, scale=radius / 10, **attributes)
-
-
-def graffiti(x, y, words, size, colour, turn=-6):
-    drips = line(f"M{-size * 0.6} 0v{size * 0.4}M{size * 0.5} 0v{size * 0.25}", colour, 2.5)
-    letters = text(
-        0,
-        0,
-        words,
-        size,
-        colour,
-        stroke=shade(colour, 0.55),
-        stroke_width=size / 5,
-        paint_order="stroke",
-        font_style="italic",
-    )
-    return group(letters + drips, x, y, turn, opacity=0.75)
 
 
 def drainpipe(x, top, colour):
@@ -301,14 +262,6 @@ def chimney(x, y, colour):
 
 def aerial(x, y):
     return line(f"M{x} {y}v-62m-22 12l44 -8m-36 -4l3 18m10 -20l3 18m10 -20l3 18", IRON, 2.5)
-
-
-def hazard_stripes(x, y, width, height, first="#d0a545", second="#33294a"):
-    stripes = "".join(
-        f"M{left} {y + height}l{height} {-height}h18l{-height} {height}z"
-        for left in range(int(x - height), int(x + width), 36)
-    )
-    return rect(x, y, width, height, first) + clip(path(stripes, second), rect(x, y, width, height, "#000000"))
 
 
 def bulbs(points, colour="#ffe6a8", radius=4):

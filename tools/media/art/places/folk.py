@@ -41,6 +41,16 @@ def person(rng, air, depth=0.35, pose=None, clothes=None):
     return art + _hair(rng.choice(("short", "bun", "round", "long", "hat")), mix(rng.choice(HAIR), air, depth))
 
 
+def bystander(rng, x, y, colour, scale=1):
+    """The silhouette of someone standing on (x, y), 150 px tall."""
+    girth = rng.randint(17, 26)
+    extra = rng.choice((path("M-20 -142h40v4h-40ZM-11 -156h22v15h-22Z", colour), circle(-11, -148, 8, colour),
+                        rect(girth - 4, -56, 26, 20, colour, radius=3), ""))
+    body = path(f"M-13 0L-16 -54H{-girth}V-100Q{-girth} -118 0 -119Q{girth} -118 {girth} -100"
+                "V-54H16L13 0H4L0 -50L-4 0Z", colour)
+    return group(body + circle(1, -133, 14, colour) + extra, x, y, scale=scale)
+
+
 def crowd(rng, width, count, air, depth, poses=(None,)):
     """`count` people side by side between x = 0 and `width`."""
     art = ""

@@ -1,7 +1,10 @@
 """Skies and the far layers in front of them. Far layers are tiles that stand on the line y = 0."""
 
+import math
+
 from places.paint import clip, fade, glow, linear, tiled, write
-from svg import circle, ellipse, line, mix, path, rect
+from places.shapes import DARK
+from svg import circle, ellipse, line, mix, path, rect, shade
 
 TILE = 864
 
@@ -48,6 +51,17 @@ def cumulus(name, top, underside):
     write(name, (-190, -120, 380, 120), clip(art, rect(-190, -120, 380, 120, "#000000")))
 
 
+def cloud(rng, width, height, colour, rim):
+    """A heap of cloud centred on x = 0 with its flat base on y = 0."""
+    count = max(6, round(2.4 * width / height))
+    lobes = [((i / (count - 1) - 0.5) * width * 0.8,
+              height * (0.25 + 0.7 * math.sin(math.pi * i / (count - 1))) * rng.uniform(0.7, 1)) for i in range(count)]
+    layers = "".join(ellipse(x, drop, min(width / 2 - abs(x), tall * 0.95), tall, tone)
+                     for drop, tone in ((0, rim), (height * 0.09, colour), (height * 0.55, shade(colour, 0.08)))
+                     for x, tall in lobes)
+    return clip(layers, rect(-width / 2, -height, width, height, DARK))
+
+
 def lit_windows(rng, x, top, width, bottom, colour, share, size=(4, 6), pitch=(11, 15)):
     """A grid of small windows, `share` of them lit."""
     cells = [
@@ -57,6 +71,22 @@ def lit_windows(rng, x, top, width, bottom, colour, share, size=(4, 6), pitch=(1
         if rng.random() < share
     ]
     return path("".join(f"M{left} {y}h{size[0]}v{size[1]}h{-size[0]}z" for left, y in cells), colour, opacity=0.6)
+
+
+def tower_row(rng, width, heights, colour, window, lit=0.3, sizes=(44, 96)):
+    """A seamless row of towers standing on y = 0."""
+    shapes, x = "", 0
+    while x < width:
+        across, tall = rng.randint(*sizes), rng.randint(*heights)
+        tone = shade(colour, rng.uniform(0, 0.09))
+        shapes += (rect(x, -tall, across, tall, tone)
+                   + rect(x + across * 0.8, -tall, across * 0.2, tall, shade(tone, 0.1)))
+        shapes += rng.choice((rect(x + across * 0.2, -tall - 14, across * 0.5, 15, tone),
+                              path(f"M{x} {1 - tall}l{across / 2} -24l{across / 2} 24Z", tone),
+                              path(f"M{x + 10} {1 - tall}v-9h9v-26h2v26h9v9Z", tone), ""))
+        shapes += lit_windows(rng, x, -tall, across - 1, -8, window, lit)
+        x += across + rng.randint(-8, 14)
+    return tiled(shapes, width)
 
 
 def skyline(name, rng, colour, haze, lights, heights=(130, 290), share=0.16):

@@ -1,15 +1,14 @@
-"""Draws the scenery kits."""
+"""Draws the scenery kits. A kit is a folder here, and each of its modules has a `draw`."""
 
-import runpy
-import sys
-from fnmatch import fnmatch
+import importlib
+from pathlib import Path
 
-KITS = ("common", "row", "market", "seafront", "flyover", "underground", "scrapyard", "tower")
+from choice import chosen
+
+FOLDER = Path(__file__).parent
 
 
 def make(names):
-    chosen = [kit for kit in KITS if any(fnmatch(kit, pattern) for pattern in names or ["*"])]
-    if not chosen:
-        sys.exit(f"No such kit. The kits are: {', '.join(KITS)}")
-    for kit in chosen:
-        runpy.run_module(f"places.{kit}", run_name="__main__")
+    for kit in chosen(sorted(file.parent.name for file in FOLDER.glob("*/__init__.py")), names):
+        for file in sorted((FOLDER / kit).glob("[!_]*.py")):
+            importlib.import_module(f"places.{kit}.{file.stem}").draw()

@@ -1,13 +1,17 @@
 """Zoem's taxi rank: five bays, a dispatch tower and a meter that never stops."""
 
+from places.cars import tyres
+from places.facade import masonry, ribs, streaks
 from places.flyover import CONCRETE, CREAM, RED, STEEL, TEAL, YELLOW
-from places.motifs import (DARK, GROUND_DEPTH, board, chequers, ground_shade, lettering, masonry, neon, paving, ribs,
-                           ring, slab, specks, streaks, stripes, truss, tube, tyres)
 from places.paint import glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, chequers, ring, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, neon
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("flyover")
+draw = piece.draw
 BRICK = "#4f7480"
 
 
@@ -85,7 +89,7 @@ def pennants(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def forecourt(rng):
-    yield paving(rng, 576, ["#7f7a88", "#797484"], "#625e74", (0, 60, 150, 270, 400), 288)
+    yield stone_tile(rng, 576, ["#7f7a88", "#797484"], "#625e74", (0, 60, 150, 270, 400), 288)
     yield specks(rng, 0, 10, 576, 320, 120, ["#9a949c", "#57526a"], (5, 2))
     yield specks(rng, 0, 20, 576, 300, 7, ["#4a4660"], (44, 8), 0.3) + ground_shade(576)
 

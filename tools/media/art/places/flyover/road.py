@@ -1,14 +1,17 @@
 """The flyover itself, the city behind it and the road below."""
 
-from places.facade import railing
+from places.facade import railing, streaks
 from places.flyover import CONCRETE, CREAM, RED, STEEL, TARMAC, TEAL, YELLOW
-from places.motifs import (DARK, GROUND_DEPTH, board, cloud, ground_shade, lettering, painted, paving, pool, scrawl,
-                           skyline, slab, specks, streaks, stripes, truss, tube)
+from places.horizon import cloud, tower_row
 from places.paint import fade, glow, linear, tiled
+from places.paving import GROUND_DEPTH, ground_shade, painted, pool, stone_tile
+from places.shapes import DARK, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, scrawl
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("flyover")
+draw = piece.draw
 
 
 @piece(0, -648, 72, 648, variants={"morning": ("#3f86a0", "#7cb8b4", "#f0d8a0", "#f8b878"),
@@ -24,7 +27,7 @@ def smog(rng):
 
 @piece(0, -340, 864, 340)
 def towers(rng):
-    yield skyline(rng, 864, (130, 300), "#b4b4ac", "#fff4d0", 0.25)
+    yield tower_row(rng, 864, (130, 300), "#b4b4ac", "#fff4d0", 0.25)
     yield rect(0, -200, 864, 200, fade("#f8c890", 0, 0.85))
 
 
@@ -37,7 +40,7 @@ def interchange(rng):
         yield from (path(f"M{x - 22} {-top}h44l-13 30V0h-18V{30 - top}Z", shade(colour, 0.1)) for x, top in legs)
         yield group(line(deck, shade(colour, 0.3), 9, stroke_dasharray="17 19 26 14", stroke_linecap="butt"), y=-13)
         yield tiled(line(deck, colour, 20) + group(line(deck, light(colour), 4), y=-8), 1008)
-    yield skyline(rng, 1008, (40, 95), "#667488", "#f8dca0", 0.3, (60, 120))
+    yield tower_row(rng, 1008, (40, 95), "#667488", "#f8dca0", 0.3, (60, 120))
 
 
 @piece(0, -130, 432, 130)
@@ -85,7 +88,7 @@ def lanes(rng):
     yield rect(0, 0, 576, GROUND_DEPTH, linear(light(TARMAC, 0.12), TARMAC))
     yield from (rect(0, y, 576, 18, DARK, opacity=0.08) for y in (62, 112, 180, 244))
     yield specks(rng, 0, 40, 576, 290, 190, [light(TARMAC, 0.25), shade(TARMAC, 0.4)], (4, 1.5))
-    yield paving(rng, 576, [CONCRETE], shade(CONCRETE), (0, 22), 72)
+    yield stone_tile(rng, 576, [CONCRETE], shade(CONCRETE), (0, 22), 72)
     yield rect(0, 22, 576, 4, light(CONCRETE, 0.35)) + rect(0, 26, 576, 9, shade(CONCRETE, 0.45))
     yield rect(0, 42, 576, 3, YELLOW, opacity=0.7) + rect(0, 49, 576, 3, YELLOW, opacity=0.7)
     yield from (path(f"M{x} 150h110l-6 8h-110Z", CREAM, opacity=0.6) for x in range(20, 576, 192))

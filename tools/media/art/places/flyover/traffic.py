@@ -1,13 +1,17 @@
 """The jam that never clears, and those who make a living from it."""
 
+from places.cars import car, tyres, wheel
+from places.facade import masonry, ribs
 from places.flyover import CREAM, RED, STEEL, TEAL, YELLOW
-from places.motifs import (DARK, board, bystander, car, chequers, lettering, masonry, ribs, slab, stripes, tube, tyres,
-                           wheel)
+from places.folk import bystander
 from places.paint import glow, linear
+from places.shapes import DARK, chequers, slab, stripes, tube
 from places.sheet import Sheet
+from places.signs import board, lettering
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("flyover")
+draw = piece.draw
 
 
 @piece(-134, -150, 268, 154, variants={"red": RED, "teal": "#5a9a98", "plum": "#85689a"})

@@ -3,10 +3,12 @@
 from random import Random
 
 from places import paving
-from places.facade import PAPER, arch, board, bulbs, fitted, neon, star, tube
+from places.facade import PAPER, arch, bulbs
 from places.folk import person
 from places.market.square import KIT, NIGHT
 from places.paint import glow, linear, write
+from places.shapes import star
+from places.signs import fascia, fitted, fitted_neon, neon_line
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 YELLOW = "#ffd040"
@@ -43,14 +45,14 @@ def hall(rng):
         iron,
         6,
     )
-    bay += tube("M24 -160V-380a192 192 0 0 1 384 0V-160", "#3888d8", 2.5)
+    bay += neon_line("M24 -160V-380a192 192 0 0 1 384 0V-160", "#3888d8", 2.5)
     bay += "".join(
         rect(x, -130, 44, 130, "#1c3868") + rect(x + 6, -112, 32, 30, rng.choice(("#3880a0", "#a05878", "#90884c")))
         for x in range(5, 432, 54)
     )
     write(KIT + "hall_bay", (0, -612, 432, 612), bay)
     wall = rect(0, -250, 288, 250, linear(WALL, "#14204c")) + rect(0, -258, 288, 12, "#2c4c88")
-    wall += tube("M-36 -232" + "l36 22l36 -22" * 5, CORAL, 3) + rect(0, -44, 288, 44, "#101c40")
+    wall += neon_line("M-36 -232" + "l36 22l36 -22" * 5, CORAL, 3) + rect(0, -44, 288, 44, "#101c40")
     write(KIT + "arcade_wall", (0, -258, 288, 258), wall)
     pattern = ""
     for row, y in enumerate(paving.rows(18, 30, 1.1)):
@@ -118,7 +120,7 @@ def machines(rng):
         + rect(-70, -72, 140, 66, shade(pink, 0.2))
         + rect(-56, -54, 46, 38, SCREEN, radius=5)
     )
-    claw += star(34, -38, 20, YELLOW) + board(-74, -266, 148, 40, "NO GRIP", SCREEN, YELLOW)
+    claw += star(34, -38, 20, YELLOW) + fascia(-74, -266, 148, 40, "NO GRIP", SCREEN, YELLOW)
     write(KIT + "claw_machine", (-86, -272, 172, 272), claw)
     write(
         KIT + "claw",
@@ -132,8 +134,8 @@ def machines(rng):
     )
     prizes += group(person(rng, "#2c5c94", 0.2, "phone", CORAL), 20, 0) + plush(-140, -110, "#e0b860", 2.3)
     prizes += rect(-210, -84, 420, 84, "#b84450") + rect(-216, -90, 432, 10, PAPER)
-    prizes += board(-150, -68, 300, 54, "ONE PENCIL: 9000 TICKETS", SCREEN, YELLOW, "SHARPENED: 12000")
-    prizes += rect(-210, -350, 420, 64, SCREEN, radius=12) + neon(0, -318, "SECOND PRIZES", 360, 42, LIME)
+    prizes += fascia(-150, -68, 300, 54, "ONE PENCIL: 9000 TICKETS", SCREEN, YELLOW, "SHARPENED: 12000")
+    prizes += rect(-210, -350, 420, 64, SCREEN, radius=12) + fitted_neon(0, -318, "SECOND PRIZES", 360, 42, LIME)
     write(KIT + "prize_counter", (-218, -352, 436, 352), prizes)
 
     lane = rect(-56, -230, 112, 230, "#2c5ca0", radius=8) + rect(-48, -190, 96, 104, SCREEN)
@@ -160,7 +162,7 @@ def machines(rng):
     booth += rect(24, -186, 38, 124, PAPER) + "".join(
         rect(28, y, 30, 34, "#5c78a0") + circle(43, y + 17, 9, "#d9a078") for y in (-182, -142, -102)
     )
-    write(KIT + "photo_booth", (0, -252, 190, 252), booth + board(10, -242, 170, 38, "MUG SHOTS", SCREEN, CYAN))
+    write(KIT + "photo_booth", (0, -252, 190, 252), booth + fascia(10, -242, 170, 38, "MUG SHOTS", SCREEN, CYAN))
     write(KIT + "player", (-46, -174, 96, 178), person(rng, WALL, 0.35, "cheer"))
     stools = "".join(
         rect(x - 36, -70, 72, 20, SCREEN, radius=10)
@@ -200,7 +202,7 @@ def mascot():
         + line("M-34 -258h68", SCREEN, 14)
         + line("M-30 -258h62", PAPER, 9, stroke_dasharray="9 4", stroke_linecap="butt")
     )
-    art += rect(-270, -428, 540, 84, SCREEN, radius=18, stroke="#b84450", stroke_width=6) + neon(
+    art += rect(-270, -428, 540, 84, SCREEN, radius=18, stroke="#b84450", stroke_width=6) + fitted_neon(
         0, -386, "SMALL CHANGE", 470, 56, YELLOW
     )
     art += "".join(rect(x - 26, -362, 52, 40, "#b84450", radius=14) for x in (-216, 216))
@@ -215,7 +217,7 @@ def mascot():
         ("sign_tilt", "NO TILTING", CORAL),
         ("sign_roof", "TEA ON THE ROOF", LIME),
     ):
-        write(KIT + name, (-140, -34, 280, 68), neon(0, 0, words, 236, 34, colour))
+        write(KIT + name, (-140, -34, 280, 68), fitted_neon(0, 0, words, 236, 34, colour))
     write(
         KIT + "sign_back",
         (-140, -330, 280, 364),

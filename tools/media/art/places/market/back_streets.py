@@ -3,32 +3,12 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import (
-    DARK_GLASS,
-    PAPER,
-    aerial,
-    board,
-    bricks,
-    cable,
-    chimney,
-    door,
-    drainpipe,
-    fitted,
-    graffiti,
-    neon,
-    pane,
-    plaster,
-    poster,
-    railing,
-    ribbed,
-    shelves,
-    shutter,
-    window,
-    windows,
-)
+from places.facade import (DARK_GLASS, PAPER, aerial, bricks, cable, chimney, door, drainpipe, pane, plaster, railing,
+                           ribbed, shelves, shutter, window, windows)
 from places.folk import person
 from places.market.square import KIT, NIGHT
 from places.paint import glow, linear, tiled, write
+from places.signs import fascia, fitted, fitted_neon, graffiti, poster
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 SLATE = "#2c3850"
@@ -98,7 +78,7 @@ def houses(rng):
     garages += rect(234, -40, 180, 40, linear("#ffc070", "#d88040")) + line(
         "M290 -38v34h-8M320 -38v34h10", "#4c3040", 10
     )
-    garages += graffiti(114, -70, "WHO IS RUVEVE?", 22, "#c8c860") + board(
+    garages += graffiti(114, -70, "WHO IS RUVEVE?", 22, "#c8c860") + fascia(
         464, -124, 140, 48, "BAND PRACTICE", "#9c9498", NIGHT, "SORRY IN ADVANCE"
     )
     write(KIT + "garages", (-6, -224, 660, 224), garages)
@@ -116,7 +96,7 @@ def houses(rng):
     write(
         KIT + "corner_shop",
         (-6, -278, 372, 278),
-        kiosk + board(16, -250, 328, 60, "23 HOURS", "#d8e0c8", "#2c5c58", "WE CLOSE WHEN YOU NEED US"),
+        kiosk + fascia(16, -250, 328, 60, "23 HOURS", "#d8e0c8", "#2c5c58", "WE CLOSE WHEN YOU NEED US"),
     )
 
 
@@ -153,7 +133,7 @@ def canal(rng):
     bridge += rect(0, -18, 720, 18, stone) + "".join(
         rect(x, -110, 44, 110, stone) + path(f"M{x - 5} -110l27 -22l27 22z", light(stone, 0.12)) for x in (5, 671)
     )
-    write(KIT + "bridge", (0, -280, 720, 280), bridge + board(280, -272, 160, 40, "LOW BLOW LOCK", NIGHT, PAPER))
+    write(KIT + "bridge", (0, -280, 720, 280), bridge + fascia(280, -272, 160, 40, "LOW BLOW LOCK", NIGHT, PAPER))
 
 
 def mask(kind, colour):
@@ -187,7 +167,7 @@ def costume_shop(rng):
         + rect(-8, -402, 664, 10, trim)
     )
     art += windows(0, -372, 648, wall, "dpddb", 50, 64, True) + rect(14, -280, 620, 72, NIGHT, radius=8)
-    art += neon(324, -252, "NOT MYSELF TODAY", 540, 42, "#d890ff") + fitted(
+    art += fitted_neon(324, -252, "NOT MYSELF TODAY", 540, 42, "#d890ff") + fitted(
         324, -221, "COSTUME HIRE. FIVE FOR THE PRICE OF ONE", 480, 15, trim
     )
     dummies = "".join(

@@ -3,9 +3,9 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import board
 from places.market.square import GOLD, JADE, KIT, NIGHT, RED, lantern, tiled_roof
 from places.paint import glow, linear, radial, write
+from places.signs import fascia
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 LACQUER = "#8c3040"
@@ -58,7 +58,7 @@ def pavilion():
     art += circle(0, -132, 118, "none", stroke=LACQUER, stroke_width=10)
     art += "".join(rect(x - 10, -270, 20, 244, LACQUER) for x in (-272, -150, 150, 272))
     art += rect(-290, -280, 580, 26, shade(LACQUER, 0.2)) + tiled_roof(0, -278, 660, 70, JADE)
-    art += board(-120, -322, 240, 56, "ONE LUMP OR TWO", "#2c1c2c", GOLD, "KIM'S TEA HOUSE")
+    art += fascia(-120, -322, 240, 56, "ONE LUMP OR TWO", "#2c1c2c", GOLD, "KIM'S TEA HOUSE")
     art += rect(-300, -30, 600, 16, light(STONE, 0.1)) + rect(-320, -15, 640, 15, STONE)
     art += rect(-52, -58, 104, 7, NIGHT) + line("M-40 -52v20M40 -52v20", NIGHT, 6) + ellipse(0, -73, 19, 15, NIGHT)
     art += line("M16 -70q12 0 14 -14M-16 -80q-16 4 -2 14M0 -88v-3", NIGHT, 4)

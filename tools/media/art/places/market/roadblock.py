@@ -3,10 +3,12 @@
 from random import Random
 
 from places import horizon
-from places.facade import PAPER, board, fitted, hazard_stripes, pane, ribbed, star
+from places.facade import PAPER, pane, ribbed
 from places.market.square import KIT, NIGHT
 from places.paint import write
 from places.row.blackout import car
+from places.shapes import star, stripes
+from places.signs import fascia, fitted
 from svg import circle, ellipse, group, line, path, rect
 
 BLUE = "#3858a0"
@@ -17,11 +19,10 @@ def draw():
     patrol = car("#b8c0d8", 340) + rect(-100, -66, 196, 30, BLUE) + fitted(-2, -51, "POLICE", 150, 24, PAPER)
     patrol += rect(-44, -124, 36, 12, "#e05060", radius=4) + rect(-8, -124, 36, 12, "#5090f0", radius=4)
     write(KIT + "patrol_car", (-180, -128, 360, 136), patrol)
-    trestle = line("M24 0l14 -96l14 96M188 0l14 -96l14 96", "#8c90a8", 6) + hazard_stripes(
-        0, -92, 240, 24, PAPER, "#c04850"
-    )
+    trestle = line("M24 0l14 -96l14 96M188 0l14 -96l14 96", "#8c90a8", 6)
+    trestle += stripes(0, -92, 240, 24, PAPER, "#c04850")
     trestle += (
-        hazard_stripes(0, -52, 240, 16, PAPER, "#c04850")
+        stripes(0, -52, 240, 16, PAPER, "#c04850")
         + circle(38, -106, 10, "#ffb040")
         + circle(202, -106, 10, "#ffb040")
     )
@@ -46,10 +47,10 @@ def draw():
     write(
         KIT + "checkpoint_hut",
         (-16, -254, 232, 254),
-        hut + board(22, -80, 156, 52, "HALT", PAPER, BLUE, "AND THINK IT OVER"),
+        hut + fascia(22, -80, 156, 52, "HALT", PAPER, BLUE, "AND THINK IT OVER"),
     )
     truss = line("M0 0v-400M700 0v-400M0 -392h700M0 -356h700M0 -356" + "l25 -36l25 36" * 14, "#485478", 6)
-    truss += board(90, -414, 250, 92, "SEAFRONT", "#2c6c68", PAPER, "IF YOU ANSWER NICELY") + rect(
+    truss += fascia(90, -414, 250, 92, "SEAFRONT", "#2c6c68", PAPER, "IF YOU ANSWER NICELY") + rect(
         370, -410, 250, 84, NIGHT, radius=6
     )
     truss += fitted(495, -386, "EXPECT", 220, 28, "#ffb040") + fitted(495, -352, "QUESTIONS", 220, 28, "#ffb040")

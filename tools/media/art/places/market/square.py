@@ -3,9 +3,10 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import air_conditioner, board, bulbs, cable, fitted, neon, railing, sag, shutter
+from places.facade import air_conditioner, bulbs, cable, railing, sag, shutter
 from places.folk import crowd
 from places.paint import clip, glow, linear, radial, tiled, write
+from places.signs import fascia, fitted, fitted_neon
 from svg import circle, ellipse, group, light, line, mix, path, rect, shade
 
 KIT = "places/market/"
@@ -71,7 +72,7 @@ def distance(rng):
                 x + width - 14, top, 38, len(word) * 32 + 10, NIGHT, radius=5, stroke=shade(colour), stroke_width=2
             )
             flats += "".join(
-                neon(x + width + 5, top + 21 + i * 32, letter, 30, 26, colour) for i, letter in enumerate(word)
+                fitted_neon(x + width + 5, top + 21 + i * 32, letter, 30, 26, colour) for i, letter in enumerate(word)
             )
     write(
         KIT + "flats",
@@ -121,7 +122,7 @@ def gate():
         + rect(-110, -420, 220, 30, shade(RED, 0.2))
         + tiled_roof(0, -414, 300, 48, JADE)
     )
-    art += board(-150, -322, 300, 70, "OWL MARKET", "#3c1c2c", GOLD, "OPEN FROM LATE UNTIL LATER")
+    art += fascia(-150, -322, 300, 70, "OWL MARKET", "#3c1c2c", GOLD, "OPEN FROM LATE UNTIL LATER")
     write(KIT + "gate", (-302, -478, 604, 478), art)
 
 

@@ -2,10 +2,11 @@
 
 from random import Random
 
-from places.facade import PAPER, awning, board, bulbs, fitted, neon, ribbed, shelves
+from places.facade import PAPER, awning, bulbs, ribbed, shelves
 from places.folk import crowd, person
 from places.market.square import GOLD, JADE, KIT, NIGHT, RED, lantern, tiled_roof
 from places.paint import fade, glow, linear, write
+from places.signs import fascia, fitted, fitted_neon
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 WOOD = "#7a5040"
@@ -17,7 +18,7 @@ def stall(rng, name, roof, behind, wares, colour, words, small, lit="#e8a458"):
     art += group(person(rng, lit, 0.2, rng.choice(("wave", "hips"))), rng.choice((-20, 24)), -14)
     art += rect(-152, -236, 10, 236, shade(WOOD)) + rect(142, -236, 10, 236, shade(WOOD))
     art += ribbed(-152, -74, 304, 74, colour, 22) + rect(-160, -82, 320, 10, light(WOOD, 0.2)) + group(wares, 0, -82)
-    art += board(-122, -64, 244, 52, words, shade(colour, 0.5), "#f8dc9c", small)
+    art += fascia(-122, -64, 244, 52, words, shade(colour, 0.5), "#f8dc9c", small)
     write(KIT + name, (-190, -320, 380, 320), art + roof + bulbs(((-100, -192), (0, -196), (100, -192))))
 
 
@@ -194,7 +195,7 @@ def van(rng):
     art += (
         rect(-176, -282, 270, 54, NIGHT, radius=10)
         + line("M-140 -228v8M60 -228v8", NIGHT, 6)
-        + neon(-41, -255, "WRAP SHEET", 240, 36, "#70f0c0")
+        + fitted_neon(-41, -255, "WRAP SHEET", 240, 36, "#70f0c0")
     )
     write(KIT + "van", (-202, -284, 406, 286), art)
     table = group(crowd(rng, 200, 2, "#6a4444", 0.35, ("rest", "phone")), -100, 0, 0, (1, 0.9))

@@ -3,30 +3,13 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import (
-    IRON,
-    PAPER,
-    air_conditioner,
-    board,
-    bricks,
-    chain_link,
-    door,
-    drainpipe,
-    fitted,
-    graffiti,
-    neon,
-    plaster,
-    poster,
-    railing,
-    ribbed,
-    shutter,
-    star,
-    tube,
-    windows,
-)
+from places.facade import (IRON, PAPER, air_conditioner, bricks, chain_link, door, drainpipe, plaster, railing, ribbed,
+                           shutter, windows)
 from places.folk import person
 from places.paint import glow, linear, write
 from places.row.shops import glove
+from places.shapes import star
+from places.signs import fascia, fitted, fitted_neon, graffiti, neon_line, poster
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 KIT = "places/row/"
@@ -132,14 +115,14 @@ def fittings(rng):
     write(
         KIT + "kitchen_door",
         (-40, -244, 180, 254),
-        kitchen + board(-34, -240, 160, 46, "KITCHEN", "#28384c", PAPER, "DO NOT ASK"),
+        kitchen + fascia(-34, -240, 160, 46, "KITCHEN", "#28384c", PAPER, "DO NOT ASK"),
     )
     stage = door(0, "#6a2c50", "#3c2450", 92, 180) + star(46, -128, 24, "#d8a858")
-    stage += glow(46, -222, 120, 50, "#ff5fb0", 0.35) + neon(46, -222, "STAGE DOOR", 190, 28, "#ff5fb0")
+    stage += glow(46, -222, 120, 50, "#ff5fb0", 0.35) + fitted_neon(46, -222, "STAGE DOOR", 190, 28, "#ff5fb0")
     write(KIT + "stage_door", (-76, -274, 244, 274), stage)
-    write(KIT + "neon_arrow", (-60, -36, 120, 72), tube("M-48 -9h56v-15l40 24l-40 24v-15h-56z", "#50e0ff", 3))
+    write(KIT + "neon_arrow", (-60, -36, 120, 72), neon_line("M-48 -9h56v-15l40 24l-40 24v-15h-56z", "#50e0ff", 3))
     bay = shutter(0, -190, 250, 150, "#5a6470") + rect(-14, -40, 278, 40, "#4a5468") + rect(-14, -42, 278, 6, "#a89850")
-    bay += graffiti(124, -92, "PAY YOUR BILL", 28, "#c8d860") + board(
+    bay += graffiti(124, -92, "PAY YOUR BILL", 28, "#c8d860") + fascia(
         44, -258, 162, 44, "DELIVERIES", "#28384c", PAPER, "AND THREATS"
     )
     write(KIT + "loading_bay", (-16, -260, 282, 260), bay)

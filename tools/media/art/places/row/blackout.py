@@ -3,30 +3,13 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import (
-    DARK_GLASS,
-    IRON,
-    PAPER,
-    arch,
-    board,
-    bricks,
-    bulbs,
-    door,
-    drainpipe,
-    fitted,
-    graffiti,
-    hazard_stripes,
-    neon,
-    plaster,
-    poster,
-    ribbed,
-    shutter,
-    star,
-    windows,
-)
+from places.facade import (DARK_GLASS, IRON, PAPER, arch, bricks, bulbs, door, drainpipe, plaster, ribbed, shutter,
+                           windows)
 from places.folk import person
 from places.paint import clip, glow, linear, write
 from places.row.shops import house, save_house
+from places.shapes import star, stripes
+from places.signs import fascia, fitted, fitted_neon, graffiti, poster
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 KIT = "places/row/"
@@ -49,7 +32,7 @@ def distance(rng):
 
 
 def sold(x, y, turn):
-    return group(board(-58, -22, 116, 44, "SOLD", "#c8a850", "#5a2038", "LANDLORD HOLDINGS"), x, y, turn)
+    return group(fascia(-58, -22, 116, 44, "SOLD", "#c8a850", "#5a2038", "LANDLORD HOLDINGS"), x, y, turn)
 
 
 def dead_shops(rng):
@@ -59,7 +42,7 @@ def dead_shops(rng):
         ("bakery", 396, 484, "#5c3c5c", ("dxdl", "xddx"), "ROLL WITH IT", "RENT IS A PUNCHLINE"),
     ):
         art = house(rng, width, height, wall, storeys, plaster if name == "florist" else bricks)
-        art += board(18, -246, width - 44, 48, title, shade(wall, 0.45), light(wall, 0.3))
+        art += fascia(18, -246, width - 44, 48, title, shade(wall, 0.45), light(wall, 0.3))
         art += shutter(28, -170, width - 150, 170, "#625e84") + door(width - 102, shade(wall, 0.2), DARK_GLASS, 66)
         art += graffiti(width / 2 - 46, -52, tag, (width - 160) / len(tag) / 0.6, rng.choice(("#58c0b8", "#d878a8")))
         save_house(name, width, height + 4, art + sold(width / 2 - 50, -124, rng.uniform(-9, 9)))
@@ -84,7 +67,7 @@ def cinema(rng):
     art += fitted(324, -225, "TOMORROW: A CAR PARK", 400, 22, "#a03a4e")
     art += rect(130, -366, 388, 66, "#241a3e", radius=33) + star(324, -400, 22, trim)
     save_house("cinema", 648, 436, art)
-    write(KIT + "cinema_name", (-200, -44, 400, 88), neon(0, 0, "THE HAYMAKER", 350, 44, "#ff9a5c"))
+    write(KIT + "cinema_name", (-200, -44, 400, 88), fitted_neon(0, 0, "THE HAYMAKER", 350, 44, "#ff9a5c"))
     write(KIT + "cinema_bulbs", (-256, -58, 512, 116), bulbs((x, y) for x in range(-230, 240, 40) for y in (-42, 42)))
 
 
@@ -116,8 +99,8 @@ def ruin(rng):
             rng.uniform(-50, 50),
         )
     write(KIT + "rubble", (0, -150, 400, 150), line("M150 -90l-30 -54M240 -80l50 -50", "#6a5460", 8) + heap)
-    fence = ribbed(0, -112, 432, 112, "#3c5a7c", 36) + hazard_stripes(0, -122, 432, 12, "#a88c48")
-    fence += board(96, -96, 240, 62, "COMING SOON: LESS", "#2c2454", "#d8b868", "ANOTHER LANDLORD IMPROVEMENT")
+    fence = ribbed(0, -112, 432, 112, "#3c5a7c", 36) + stripes(0, -122, 432, 12, "#a88c48")
+    fence += fascia(96, -96, 240, 62, "COMING SOON: LESS", "#2c2454", "#d8b868", "ANOTHER LANDLORD IMPROVEMENT")
     write(KIT + "hoarding", (0, -122, 432, 122), fence + poster(44, -92, "SAVE THE ROW", "#a8909c", -4, 48))
 
 
@@ -159,7 +142,7 @@ def railway(rng):
     stairs += line("".join(f"M{x} {-x * 0.818 - 10}v-52" for x in range(2, 310, 22)), STEEL, 3) + rect(
         340, -240, 14, 240, STEEL
     )
-    stairs += board(196, -128, 146, 50, "ROW'S END", "#2f6f72", PAPER, "NO TRAINS STOP HERE")
+    stairs += fascia(196, -128, 146, 50, "ROW'S END", "#2f6f72", PAPER, "NO TRAINS STOP HERE")
     write(KIT + "stairs", (-4, -320, 384, 320), stairs)
     arches = bricks(rng, 0, -150, 432, 150, "#40385e") + rect(0, -156, 432, 10, "#5e5480") + drainpipe(410, -146, IRON)
     arches += windows(0, -116, 200, "#40385e", "xd", 44, 60, True)
@@ -206,7 +189,7 @@ def characters(rng):
     blue = "#3f78a8"
     loo = rect(-48, -176, 96, 176, blue, radius=4) + rect(30, -176, 18, 176, shade(blue, 0.25))
     loo += path("M-54 -174q54 -34 108 0z", "#b8bcd0") + rect(-36, -162, 62, 154, light(blue, 0.1), radius=4)
-    loo += line("M-24 -150h38m-38 8h38", shade(blue, 0.4), 3) + board(-32, -126, 54, 34, "LOO", PAPER, blue, "TENANT")
+    loo += line("M-24 -150h38m-38 8h38", shade(blue, 0.4), 3) + fascia(-32, -126, 54, 34, "LOO", PAPER, blue, "TENANT")
     write(KIT + "loo", (-56, -196, 112, 198), loo + rect(6, -82, 16, 8, "#d8505a", radius=3))
     write(KIT + "loo_leg", (-10, -6, 36, 42), line("M0 0v24", "#b88a70", 9) + path("M-7 22h14l16 6v7h-30z", "#4a3440"))
     drum = rect(-26, -66, 52, 66, "#5a3c48", radius=4) + line("M-26 -46h52M-26 -22h52", "#3a2840", 4)

@@ -3,10 +3,12 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import IRON, PAPER, arch, board, bulbs, fitted, neon, plaster, poster, railing, shelves, star, tube
+from places.facade import IRON, PAPER, arch, bulbs, plaster, railing, shelves
 from places.folk import crowd, person
 from places.paint import clip, fade, glow, linear, radial, write
 from places.row.blackout import car
+from places.shapes import star
+from places.signs import fascia, fitted, fitted_neon, neon_line, poster
 from svg import circle, ellipse, group, light, line, mix, path, polygon, rect, shade
 
 KIT = "places/row/"
@@ -18,7 +20,7 @@ STONE = "#34285c"
 
 
 def crown(colour):
-    return tube("M-44 26l-10 -50l30 22l24 -36l24 36l30 -22l-10 50z", colour)
+    return neon_line("M-44 26l-10 -50l30 22l24 -36l24 36l30 -22l-10 50z", colour)
 
 
 def sunburst(x, y, radius, colour):
@@ -34,7 +36,7 @@ def entrance(rng):
         art += rect(-half, top, half * 2, -top, light(STONE, tone * 0.6)) + rect(-half - 4, top, half * 2 + 8, 6, GOLD)
     art += sunburst(0, -400, 120, shade(GOLD, 0.35))
     for x in (-262, 262):
-        art += "".join(tube(f"M{x + step} -40V{-350 + abs(step) * 2}", CYAN, 3) for step in (-14, 0, 14))
+        art += "".join(neon_line(f"M{x + step} -40V{-350 + abs(step) * 2}", CYAN, 3) for step in (-14, 0, 14))
     art += rect(-128, -216, 256, 216, shade(GOLD, 0.35)) + rect(-118, -206, 236, 206, linear("#c83c8c", "#ff9ab0"))
     art += group(crowd(rng, 120, 3, "#a02c78", 0.85, ("cheer", "wave")), -60, 0, 0, 0.85)
     for x in (-118, 54):
@@ -45,7 +47,7 @@ def entrance(rng):
     art += path("M-232 -282h464l-18 66h-428z", "#1c1438", stroke=GOLD, stroke_width=4)
     art += fitted(0, -249, "IF YOU HAVE TO ASK, YOU'RE NOT IN", 400, 21, "#f0dcb8")
     write(KIT + "club_front", (-294, -560, 588, 560), art + rect(-226, -392, 452, 100, "#1c1438", radius=16))
-    write(KIT + "club_name", (-230, -50, 460, 100), neon(0, 0, "THE LATE BILL", 440, 56, PINK))
+    write(KIT + "club_name", (-230, -50, 460, 100), fitted_neon(0, 0, "THE LATE BILL", 440, 56, PINK))
     write(KIT + "club_bulbs", (-232, -46, 464, 92), bulbs((x, y) for x in range(-210, 200, 36) for y in (-28, 28)))
     write(KIT + "neon_crown", (-66, -50, 132, 88), crown("#ffd050"))
 
@@ -93,13 +95,13 @@ def hall(rng):
     """The back of the room, a balcony full of onlookers, and the dance floor."""
     wall = rect(0, -612, 288, 612, linear("#140c30", "#341a5c", "#4a1c60"))
     wall += "".join(
-        tube(f"M{144 - r} -120V-400a{r} {r} 0 0 1 {r * 2} 0V-120", colour, 2.5)
+        neon_line(f"M{144 - r} -120V-400a{r} {r} 0 0 1 {r * 2} 0V-120", colour, 2.5)
         for r, colour in ((110, "#7a48d8"), (84, "#a040b0"), (58, "#5058d0"))
     )
     write(KIT + "hall_wall", (0, -612, 288, 612), wall)
     balcony = group(crowd(rng, 400, 7, "#2c1850", 0.72, ("cheer", "wave", "rest")), 16, -236, 0, (1, 0.8))
     balcony += railing(0, -236, 432, 54, shade(GOLD, 0.5), 18) + rect(0, -238, 432, 32, "#24164a")
-    balcony += tube("M-20 -220H452", PINK, 3) + rect(0, -206, 432, 60, fade("#0e0824", 0.6, 0))
+    balcony += neon_line("M-20 -220H452", PINK, 3) + rect(0, -206, 432, 60, fade("#0e0824", 0.6, 0))
     balcony += rect(200, -206, 32, 206, "#2c1c54") + rect(194, -206, 44, 10, shade(GOLD, 0.4))
     write(KIT + "balcony", (0, -384, 432, 384), balcony)
     tiles = ""
@@ -127,7 +129,7 @@ def stage(rng):
         path(f"M{x} -490h116v26q-58 44 -116 0z", light(VELVET, 0.06), stroke=GOLD, stroke_width=3)
         for x in range(-290, 290, 116)
     )
-    art += neon(0, -290, "WILLIAM", 300, 60, PINK)
+    art += fitted_neon(0, -290, "WILLIAM", 300, 60, PINK)
     write(KIT + "stage", (-292, -492, 584, 492), art)
     desk = path("M-120 -132h240l-14 88h-212z", "#2c2058") + rect(-128, -138, 256, 10, GOLD)
     desk += "".join(ellipse(x, -141, 34, 5, IRON) for x in (-70, 70))
@@ -173,7 +175,7 @@ def lounge(rng):
         shelves(rng, 320, (-160, -118), ("#58b8c8", "#c878b8", "#d8b068", "#78c898"), CYAN), 180
     )
     bar += group(person(rng, "#2c2460", 0.3, "phone", "#e0d8e8"), 120, 0) + rect(0, -84, 360, 84, "#301c54")
-    bar += rect(-6, -92, 372, 10, GOLD) + tube("M10 -70H350", CYAN, 3)
+    bar += rect(-6, -92, 372, 10, GOLD) + neon_line("M10 -70H350", CYAN, 3)
     bar += "".join(
         line(f"M{x} -50v48m-14 0h28", GOLD, 4) + rect(x - 22, -60, 44, 12, "#b03058", radius=6) for x in (50, 180, 310)
     )
@@ -191,7 +193,7 @@ def lounge(rng):
     write(
         KIT + "booth",
         (-2, -200, 308, 202),
-        booth + board(72, -196, 160, 44, "RESERVED", "#1c1438", GOLD, "FOR THE RENT"),
+        booth + fascia(72, -196, 160, 44, "RESERVED", "#1c1438", GOLD, "FOR THE RENT"),
     )
 
 

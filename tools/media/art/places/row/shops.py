@@ -2,32 +2,11 @@
 
 from random import Random
 
-from places.facade import (
-    IRON,
-    LAMPLIGHT,
-    PAPER,
-    aerial,
-    air_conditioner,
-    arch,
-    awning,
-    board,
-    bricks,
-    chimney,
-    cornice,
-    door,
-    drainpipe,
-    fitted,
-    neon,
-    pane,
-    plaster,
-    poster,
-    railing,
-    shelves,
-    tube,
-    windows,
-)
+from places.facade import (IRON, LAMPLIGHT, PAPER, aerial, air_conditioner, arch, awning, bricks, chimney, cornice,
+                           door, drainpipe, pane, plaster, railing, shelves, windows)
 from places.folk import person
 from places.paint import clip, fade, glow, linear, write
+from places.signs import fascia, fitted, fitted_neon, neon_line, poster
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 KIT = "places/row/"
@@ -49,12 +28,12 @@ def shopfront(width, name, colour, lettering, display, glowing=False, back=LAMPL
     art += pane(28, -164, width - 158, 126, display, colour, back) + door(width - 108, colour, back)
     art += "".join(rect(x, -24, 44, 16, shade(colour, 0.45)) for x in range(28, width - 170, 54))
     if not glowing:
-        return art + board(14, -246, width - 36, 50, name, colour, lettering)
+        return art + fascia(14, -246, width - 36, 50, name, colour, lettering)
     return (
         art
         + glow(width / 2, -221, width / 2, 60, lettering, 0.3)
         + rect(14, -246, width - 36, 50, "#241a3e", radius=7)
-        + neon(width / 2 - 4, -221, name, width - 66, 32, lettering)
+        + fitted_neon(width / 2 - 4, -221, name, width - 66, 32, lettering)
     )
 
 
@@ -78,7 +57,7 @@ def gym(rng):
     brick, trim = "#8c4450", "#2f4a6a"
     art = path("M150 -350v-34h50q88 -66 176 0h50v34z", brick, stroke=light(brick, 0.3), stroke_width=8)
     art += house(rng, 576, 356, brick, ()) + circle(288, -378, 24, "#e0b060") + fitted(288, -378, "KR", 40, 24, brick)
-    art += board(44, -312, 488, 84, "KNUCKLE ROW GYM", trim, "#ffd98a", "WE HIT IT OFF WITH EVERYONE")
+    art += fascia(44, -312, 488, 84, "KNUCKLE ROW GYM", trim, "#ffd98a", "WE HIT IT OFF WITH EVERYONE")
     ring = line("M-70 -34h140M-70 -54h140M-70 -74h140", "#b04a56", 4) + rect(-44, -88, 9, 88, "#5a4a7a")
     bags = "".join(
         line(f"M{x} -170v{drop}", "#6a3c48", 2)
@@ -95,7 +74,7 @@ def gym(rng):
     art += door(290, trim, "#544478", 72, 182)
     art += line("M222 -112q66 44 132 0M222 -60q66 -44 132 0", "#a8a0b8", 5, stroke_dasharray="8 6")
     art += line("M280 -84v-8a8 8 0 0 1 16 0v8", "#a8a0b8", 4) + rect(274, -86, 28, 24, "#e0b060", radius=4)
-    art += group(board(-62, -22, 124, 44, "SEIZED", "#e0c060", "#7a2438", "BY THE LANDLORD"), 288, -146, -7)
+    art += group(fascia(-62, -22, 124, 44, "SEIZED", "#e0c060", "#7a2438", "BY THE LANDLORD"), 288, -146, -7)
     save_house("gym", 576, 424, art)
     write(KIT + "glove", (-50, -2, 100, 134), line("M0 0v26", IRON, 4) + group(glove("#d8505a"), 0, 24))
     write(KIT + "bracket", (-4, -30, 84, 40), line("M0 0h72M0 -26l52 26M0 -26v32", IRON, 5))
@@ -192,13 +171,13 @@ def noodles(rng):
         396, "USE YOUR NOODLE", "#a8483e", "#ff8a7a", lanterns + diners + rect(-120, -24, 240, 24, "#7a4038"), True
     )
     save_house("noodles", 396, 436, art)
-    bowl = tube("M-44 0h88q-4 38 -30 44h-28q-26 -6 -30 -44z", "#ffd76a") + tube(
+    bowl = neon_line("M-44 0h88q-4 38 -30 44h-28q-26 -6 -30 -44z", "#ffd76a") + neon_line(
         "M6 -6l46 -34M14 -4l46 -24", "#ff8a7a", 3
     )
     write(
         KIT + "neon_bowl",
         (-56, -52, 128, 108),
-        bowl + tube("M-26 -10q-8 -10 0 -16t0 -14M-8 -10q-8 -10 0 -16", "#ffffff", 2.5),
+        bowl + neon_line("M-26 -10q-8 -10 0 -16t0 -14M-8 -10q-8 -10 0 -16", "#ffffff", 2.5),
     )
 
 

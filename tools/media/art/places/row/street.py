@@ -3,9 +3,10 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import IRON, PAPER, board, bricks, cable, chain_link, fitted, graffiti, poster, railing, sag
+from places.facade import IRON, PAPER, bricks, cable, chain_link, railing, sag
 from places.folk import cat
 from places.paint import fade, glow, linear, write
+from places.signs import fascia, fitted, graffiti, poster
 from svg import circle, ellipse, group, light, line, path, polygon, rect, shade
 
 KIT = "places/row/"
@@ -94,9 +95,9 @@ def furniture(rng):
             for _ in range(count)
         )
     write(KIT + "tree", (-120, -316, 240, 320), tree + railing(-24, 0, 48, 50, IRON, 12))
-    post = rect(-3, -230, 6, 230, IRON) + board(-70, -236, 140, 28, "KNUCKLE ROW", "#2f6f72", PAPER)
+    post = rect(-3, -230, 6, 230, IRON) + fascia(-70, -236, 140, 28, "KNUCKLE ROW", "#2f6f72", PAPER)
     write(
-        KIT + "street_sign", (-74, -240, 152, 242), post + board(-34, -198, 68, 40, "NO", PAPER, "#a03a4e", "BRAWLING")
+        KIT + "street_sign", (-74, -240, 152, 242), post + fascia(-34, -198, 68, 40, "NO", PAPER, "#a03a4e", "BRAWLING")
     )
     write(KIT + "cat", (-20, -64, 40, 66), cat("#241a3c"))
     write(KIT + "cat_tail", (-8, -6, 30, 52), line("M0 0q14 10 4 26q-4 12 10 14", "#241a3c", 6))
@@ -130,7 +131,7 @@ def gaps(rng):
     )
     court = hoop + circle(150, -34, 14, "#c8683a") + chain_link(0, -190, 582, 166, "#3c2856")
     court += rect(0, -26, 582, 26, "#5c4674") + rect(0, -28, 582, 5, "#86689a")
-    court += board(190, -150, 130, 54, "NO BALL GAMES", PAPER, "#7a3a52", "OR FUN. THE LANDLORD")
+    court += fascia(190, -150, 130, 54, "NO BALL GAMES", PAPER, "#7a3a52", "OR FUN. THE LANDLORD")
     write(KIT + "court", (0, -326, 582, 326), court)
 
 

@@ -1,14 +1,18 @@
 """Pelktello's crusher: a press with an appetite, the belt that feeds it and the furnace that takes the leavings."""
 
-from places.motifs import (DARK, GROUND_DEPTH, board, gear, ground_shade, masonry, paving, ribs, slab, specks, streaks,
-                           stripes, truss, tube, wheel)
+from places.cars import wheel
+from places.facade import masonry, ribs, streaks
 from places.paint import clip, glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
 from places.scrapyard import CREAM, EMBER, OCHRE, PAINTS, RUST, SOOT, STEEL
 from places.scrapyard.yard import oddment, wreck
+from places.shapes import DARK, gear, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
+from places.signs import board
 from svg import circle, group, line, path, rect, shade
 
 piece = Sheet("scrapyard")
+draw = piece.draw
 CASING = "#7f4038"
 
 
@@ -94,7 +98,7 @@ def furnace(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def plates(rng):
-    yield paving(rng, 576, ["#5a4c58", "#524452"], SOOT, (0, 44, 124, 226, 350), 192)
+    yield stone_tile(rng, 576, ["#5a4c58", "#524452"], SOOT, (0, 44, 124, 226, 350), 192)
     yield line("".join(f"M{x + y % 40} {y}l9 -3" for x in range(8, 540, 36) for y in range(56, 330, 20)), "#7a6870", 2,
                opacity=0.4)
     yield specks(rng, 0, 40, 576, 280, 12, [RUST, SOOT], (50, 9), 0.25)

@@ -1,13 +1,17 @@
 """The scrapyard office: a cabin furnished from the stock, with a telephone that will not stop."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, lettering, paving, ribs, ring, scrawl, slab,
-                           specks, streaks, tube, tyres)
+from places.cars import tyres
+from places.facade import ribs, streaks
 from places.paint import glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
 from places.scrapyard import CREAM, OCHRE, PAINTS, RUST, SOOT, STEEL
+from places.shapes import DARK, around, ring, slab, specks, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, scrawl
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 piece = Sheet("scrapyard")
+draw = piece.draw
 PLANK = "#8a6448"
 PHONE = "#d84840"
 
@@ -97,5 +101,5 @@ def bare_bulb(rng):
 
 @piece(0, 0, 432, GROUND_DEPTH)
 def lino(rng):
-    yield paving(rng, 432, ["#7a7060", "#5c605c"], "#4a4448", step=108)
+    yield stone_tile(rng, 432, ["#7a7060", "#5c605c"], "#4a4448", step=108)
     yield specks(rng, 0, 20, 432, 300, 9, [SOOT, RUST], (40, 8), 0.25) + ground_shade(432)

@@ -2,14 +2,19 @@
 
 import math
 
-from places.motifs import (DARK, GROUND_DEPTH, board, car_body, cloud, gear, ground_shade, lettering, pool, ribs, ring,
-                           scrawl, slab, specks, streaks, stripes, truss, tube, tyres, wheel)
+from places.cars import car_body, tyres, wheel
+from places.facade import ribs, streaks
+from places.horizon import cloud
 from places.paint import clip, fade, glow, linear, tiled
+from places.paving import GROUND_DEPTH, ground_shade, pool
 from places.scrapyard import CREAM, DIRT, EMBER, OCHRE, PAINTS, RUST, SOOT, STEEL
+from places.shapes import DARK, gear, ring, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, scrawl
 from svg import circle, ellipse, group, light, line, mix, path, polygon, rect, shade
 
 piece = Sheet("scrapyard")
+draw = piece.draw
 
 
 def oddment(rng, colour):

@@ -3,9 +3,11 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import board, bulbs, fitted, hazard_stripes, neon, ribbed
+from places.facade import bulbs, ribbed
 from places.paint import glow, linear, write
 from places.seafront.promenade import CREAM, KIT, life_ring, lighthouse
+from places.shapes import stripes
+from places.signs import fascia, fitted, fitted_neon
 from svg import circle, group, light, line, path, rect, shade
 
 TAR = "#241c30"
@@ -32,7 +34,7 @@ def storm(rng):
     paving.ground(
         KIT + "dock_plates",
         TAR,
-        plates + rivets + paving.wear(rng, 30, plate) + hazard_stripes(0, 0, 864, 14, "#c08840", TAR),
+        plates + rivets + paving.wear(rng, 30, plate) + stripes(0, 0, 864, 14, "#c08840", TAR),
     )
 
 
@@ -80,7 +82,7 @@ def yard():
     sign = line("M-190 0v110M190 0v110", TAR, 5) + rect(
         -240, 96, 480, 116, TAR, radius=12, stroke="#c08840", stroke_width=5
     )
-    sign += glow(0, 142, 240, 60, "#ff9040", 0.25) + neon(0, 142, "DIRK & DIRK", 430, 58, "#ffb050")
+    sign += glow(0, 142, 240, 60, "#ff9040", 0.25) + fitted_neon(0, 142, "DIRK & DIRK", 430, 58, "#ffb050")
     write(
         KIT + "dirk_sign", (-246, -4, 492, 220), sign + fitted(0, 190, "DOUBLE HANDLING. NO RELATION", 420, 19, CREAM)
     )
@@ -92,13 +94,13 @@ def yard():
     shed += "".join(
         rect(x, -164, 84, 164, TAR)
         + rect(x + 6, -158, 72, 158, colour)
-        + board(x + 12, -134, 60, 26, "DIRK", CREAM, TAR)
+        + fascia(x + 12, -134, 60, 26, "DIRK", CREAM, TAR)
         for x, colour in ((46, "#98403c"), (170, "#386c84"))
     )
     write(
         KIT + "dirk_office",
         (-16, -318, 332, 318),
-        shed + board(40, -228, 220, 46, "HEAD OFFICE", TAR, "#e8b868", "TWO HEADS. ONE OFFICE"),
+        shed + fascia(40, -228, 220, 46, "HEAD OFFICE", TAR, "#e8b868", "TWO HEADS. ONE OFFICE"),
     )
 
 

@@ -4,10 +4,12 @@ from math import cos, radians, sin
 from random import Random
 
 from places import horizon, paving
-from places.facade import arch, awning, board, bulbs, cable, fitted, pane, poster, railing, ribbed, sag, star
+from places.facade import arch, awning, bulbs, cable, pane, railing, ribbed, sag
 from places.folk import person
 from places.paint import clip, linear, write
 from places.seafront.promenade import AQUA, CORAL, CREAM, KIT, NAVY, NEAR, life_ring
+from places.shapes import star
+from places.signs import fascia, fitted, poster
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 RED = "#d05858"
@@ -125,7 +127,7 @@ def rides():
     ride += "".join(path(f"M0 -340L{x} -250h53z", (RED, CREAM)[i % 2]) for i, x in enumerate(range(-212, 200, 53)))
     ride += (
         awning(-220, -226, 440, YELLOW, AQUA, 8)
-        + board(-214, -258, 428, 38, "THE RUNAROUND", NAVY, YELLOW)
+        + fascia(-214, -258, 428, 38, "THE RUNAROUND", NAVY, YELLOW)
         + circle(0, -342, 9, YELLOW)
     )
     write(KIT + "carousel", (-222, -354, 444, 354), ride)
@@ -159,7 +161,7 @@ def rides():
     write(
         KIT + "pier_theatre",
         (-312, -496, 624, 496),
-        hall + board(-200, -250, 400, 72, "PIER PRESSURE", RED, CREAM, "EVERYONE ELSE IS GOING IN"),
+        hall + fascia(-200, -250, 400, 72, "PIER PRESSURE", RED, CREAM, "EVERYONE ELSE IS GOING IN"),
     )
 
 
@@ -174,7 +176,7 @@ def sideshows(rng):
         + pane(-108, -176, 216, 92, chips, NAVY, "#f8e0b0")
         + awning(-148, -216, 296, NAVY, CREAM, 24)
     )
-    shop += board(-136, -276, 272, 62, "BATTERED", CREAM, NAVY, "FISH, CHIPS AND CUSTOMERS") + life_ring(0, -40)
+    shop += fascia(-136, -276, 272, 62, "BATTERED", CREAM, NAVY, "FISH, CHIPS AND CUSTOMERS") + life_ring(0, -40)
     write(KIT + "chip_shop", (-150, -278, 300, 278), shop)
     purple = "#8868b0"
     tent = path("M-100 0l10 -170L0 -260l90 90l10 170z", purple) + path("M-54 0q40 -70 54 -160q14 90 54 160z", "#382860")
@@ -186,7 +188,7 @@ def sideshows(rng):
     write(
         KIT + "fortune_tent",
         (-102, -262, 204, 262),
-        tent + board(-88, -204, 176, 48, "MADAME HINDSIGHT", CREAM, purple, "SHE TOLD YOU SO"),
+        tent + fascia(-88, -204, 176, 48, "MADAME HINDSIGHT", CREAM, purple, "SHE TOLD YOU SO"),
     )
     cutout = (
         rect(-80, -190, 160, 170, "#90d0e0", radius=8)
@@ -212,7 +214,7 @@ def sideshows(rng):
     write(
         KIT + "shark_sign",
         (-70, -230, 142, 234),
-        warning + board(-66, -140, 132, 46, "DO NOT FEED", CREAM, RED, "YOURSELF TO THE SHARK"),
+        warning + fascia(-66, -140, 132, 46, "DO NOT FEED", CREAM, RED, "YOURSELF TO THE SHARK"),
     )
     angler = (
         person(rng, "#88b8d8", 0.4, "phone", YELLOW)

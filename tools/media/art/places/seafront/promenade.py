@@ -3,9 +3,10 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import arch, awning, board, fitted, pane, plaster, ribbed, windows
+from places.facade import arch, awning, pane, plaster, ribbed, windows
 from places.folk import gull, person
 from places.paint import clip, linear, write
+from places.signs import fascia, fitted
 from svg import circle, ellipse, group, light, line, path, polygon, rect, shade
 
 KIT = "places/seafront/"
@@ -140,7 +141,7 @@ def huts(rng):
             + rect(42, -130, 60, 130, shade(colour, 0.15))
             + circle(72, -100, 13, "#88c0d0", stroke=CREAM, stroke_width=4)
         )
-        art += group(hut + board(30, -170, 84, 24, name, CREAM, NAVY), i * 148)
+        art += group(hut + fascia(30, -170, 84, 24, name, CREAM, NAVY), i * 148)
     write(KIT + "beach_huts", (-6, -230, 600, 230), art)
     tubs = "".join(
         circle(x, -16, 13, colour) + rect(x - 16, -14, 32, 14, CREAM)
@@ -149,7 +150,7 @@ def huts(rng):
     kiosk = ribbed(-126, -210, 252, 210, "#e8a0a8", 20) + pane(
         -104, -176, 208, 92, group(person(rng, CREAM, 0.15, "wave"), 14, 78, 0, 0.95) + tubs, CORAL, "#f8e0c0"
     )
-    kiosk += board(-110, -68, 220, 54, "OUT COLD", CREAM, "#c05868", "ICES THAT HIT BACK") + awning(
+    kiosk += fascia(-110, -68, 220, 54, "OUT COLD", CREAM, "#c05868", "ICES THAT HIT BACK") + awning(
         -144, -226, 288, AQUA, CREAM
     )
     cone = path("M-34 -60h68L0 40z", "#e0b070") + line(
@@ -207,7 +208,7 @@ def hotel(rng):
     write(
         KIT + "hotel",
         (-10, -534, 740, 534),
-        art + board(190, -238, 340, 60, "THE LAST RESORT", NAVY, "#f8dc9c", "SEA VIEW EXTRA. SEA ALSO EXTRA"),
+        art + fascia(190, -238, 340, 60, "THE LAST RESORT", NAVY, "#f8dc9c", "SEA VIEW EXTRA. SEA ALSO EXTRA"),
     )
 
 
@@ -232,7 +233,8 @@ def sandcastle():
     )
     art += arch(-24, -66, 48, 66, "#8c6860") + line("M0 -262v-50", CREAM, 3) + path("M1 -312l44 12l-44 12z", CORAL)
     art += path("M-220 0q60 -34 140 -16h170q70 -18 130 16z", SAND)
-    sign = line("M0 0v-80", "#96706c", 6) + board(-56, -122, 112, 48, "TO LET", "#f0d070", "#7a2438", "UNTIL HIGH TIDE")
+    sign = line("M0 0v-80", "#96706c", 6)
+    sign += fascia(-56, -122, 112, 48, "TO LET", "#f0d070", "#7a2438", "UNTIL HIGH TIDE")
     write(KIT + "sandcastle", (-222, -316, 490, 320), art + group(sign, 196, 0, 5))
 
 

@@ -3,9 +3,11 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import board, bulbs, fitted, hazard_stripes, railing, ribbed
+from places.facade import bulbs, railing, ribbed
 from places.paint import fade, linear, write
 from places.seafront.promenade import CREAM, KIT, NAVY, life_ring
+from places.shapes import stripes
+from places.signs import fascia, fitted
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 STEEL = "#2c3848"
@@ -40,7 +42,7 @@ def weather(rng):
     )
     write(KIT + "far_port", (0, -174, 864, 174), port)
     slab = "#5c6c74"
-    edge = hazard_stripes(0, 0, 864, 12, "#b8a050", STEEL) + rect(0, 52, 864, 8, STEEL) + rect(0, 52, 864, 3, "#a8b4b8")
+    edge = stripes(0, 0, 864, 12, "#b8a050", STEEL) + rect(0, 52, 864, 8, STEEL) + rect(0, 52, 864, 3, "#a8b4b8")
     bays = "".join(paving.slab(x, 96, 6, 240, CREAM, opacity=0.22) for x in (0, 432)) + rect(
         0, 94, 864, 4, CREAM, opacity=0.22
     )
@@ -70,7 +72,7 @@ def containers(rng):
     paint = "#c07840"
     legs = "".join(
         rect(x - 18, -612, 36, 580, linear(light(paint, 0.15), shade(paint, 0.2), across=True))
-        + hazard_stripes(x - 56, -52, 112, 30)
+        + stripes(x - 56, -52, 112, 30)
         + circle(x - 32, -14, 14, STEEL)
         + circle(x + 32, -14, 14, STEEL)
         for x in (-270, 270)
@@ -94,7 +96,7 @@ def containers(rng):
     write(
         KIT + "spreader",
         (-150, -2, 300, 76),
-        line("M-20 0L-90 64M20 0L90 64M-20 0L-30 64M20 0L30 64", STEEL, 3) + hazard_stripes(-146, 60, 292, 14),
+        line("M-20 0L-90 64M20 0L90 64M-20 0L-30 64M20 0L30 64", STEEL, 3) + stripes(-146, 60, 292, 14),
     )
 
 
@@ -174,7 +176,7 @@ def harbour():
         + rect(-8, -200, 266, 14, NAVY)
         + rect(20, -130, 120, 66, linear("#f0d090", "#d09860"), stroke=NAVY, stroke_width=6)
     )
-    cabin += rect(170, -136, 60, 136, NAVY) + board(
+    cabin += rect(170, -136, 60, 136, NAVY) + fascia(
         14, -186, 222, 46, "CUSTOMS", NAVY, CREAM, "NOTHING TO DECLARE BUT WAR"
     )
     write(KIT + "customs_hut", (-8, -202, 266, 202), cabin + line("M80 -130v66", NAVY, 4))

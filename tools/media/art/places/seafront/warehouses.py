@@ -3,9 +3,11 @@
 from random import Random
 
 from places import horizon, paving
-from places.facade import arch, board, bricks, chain_link, drainpipe, fitted, hazard_stripes, ribbed, shutter
+from places.facade import arch, bricks, chain_link, drainpipe, ribbed, shutter
 from places.paint import clip, fade, linear, tiled, write
 from places.seafront.promenade import CREAM, KIT, NAVY
+from places.shapes import stripes
+from places.signs import fascia, fitted
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 SOOT = "#40384c"
@@ -117,7 +119,7 @@ def tin_shed(name, tin, number, firm, notice):
         + ribbed(350, -204, 170, 204, "#b08848", 24)
         + rect(140, -212, 400, 9, SOOT)
     )
-    shed += fitted(435, -110, number, 100, 130, CREAM, opacity=0.8) + board(
+    shed += fitted(435, -110, number, 100, 130, CREAM, opacity=0.8) + fascia(
         18, -170, 120, 70, notice[0], CREAM, "#a84840", notice[1]
     )
     write(KIT + name, (-4, -356, 584, 356), shed + fitted(288, -246, firm, 520, 24, CREAM, opacity=0.85))
@@ -132,9 +134,9 @@ def sardine_works(rng):
         + rect(-6, -298, 660, 12, CREAM)
     )
     cannery += "".join(
-        shutter(x, -170, 150, 130, "#7c8c94") + hazard_stripes(x - 8, -40, 166, 12) for x in (30, 468)
+        shutter(x, -170, 150, 130, "#7c8c94") + stripes(x - 8, -40, 166, 12) for x in (30, 468)
     ) + rect(0, -28, 648, 28, shade(wall, 0.35))
-    cannery += glazing(rng, 222, -170, 201, 103, SOOT) + board(
+    cannery += glazing(rng, 222, -170, 201, 103, SOOT) + fascia(
         110, -272, 428, 68, "PACKED IN", NAVY, CREAM, "SARDINES. NOW WITH LESS ROOM, BY ORDER OF THE LANDLORD"
     )
     can = rect(-170, -60, 340, 120, "#c8ccd0", radius=44) + rect(-158, -49, 316, 98, "#c89040", radius=36)

@@ -1,14 +1,16 @@
 """The aquarium floor: a sea on the ninetieth storey, where even the fish pay rent."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, neon, paving, ring, slab, specks,
-                           tube)
+from places.facade import masonry
 from places.paint import clip, fade, glow, linear, tiled
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, around, ring, slab, specks, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, NIGHT
-from places.tower.emblem import key
+from places.signs import board, neon
+from places.tower import CREAM, GOLD, NIGHT, key
 from svg import circle, ellipse, group, light, line, mix, path, rect, shade
 
 piece = Sheet("tower")
+draw = piece.draw
 SEA = "#1f7898"
 HULL = "#162c48"
 AQUA = "#80f0e8"
@@ -143,7 +145,7 @@ def bubbles(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def wet_floor(rng):
-    yield paving(rng, 576, ["#3c5474", "#30446a"], "#1c2c4c", step=144) + rect(0, 0, 576, 190, fade(AQUA, 0.16, 0))
+    yield stone_tile(rng, 576, ["#3c5474", "#30446a"], "#1c2c4c", step=144) + rect(0, 0, 576, 190, fade(AQUA, 0.16, 0))
     yield ground_shade(576)
 
 

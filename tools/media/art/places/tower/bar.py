@@ -1,14 +1,16 @@
 """The sky bar: glass all round, a wall of bottles, a piano and a dance floor."""
 
-from places.facade import tube as neon_line
-from places.motifs import DARK, GROUND_DEPTH, board, bystander, ground_shade, neon, paving, slab, specks, tube
+from places.folk import bystander
 from places.paint import clip, fade, glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, slab, specks, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, NIGHT, PLUM, VELVET
-from places.tower.emblem import GILT
+from places.signs import board, neon, neon_line
+from places.tower import CREAM, GILT, GOLD, NIGHT, PLUM, VELVET
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 piece = Sheet("tower")
+draw = piece.draw
 PINK = "#ff68b0"
 ICE = "#60e0f0"
 LACQUER = "#281a44"
@@ -130,7 +132,7 @@ def dance_floor(rng, beat):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def bar_floor(rng):
-    yield paving(rng, 576, ["#443064", "#3e2c5e"], "#5c4078", step=192)
+    yield stone_tile(rng, 576, ["#443064", "#3e2c5e"], "#5c4078", step=192)
     yield specks(rng, 0, 20, 576, 310, 80, [GOLD, PINK, ICE], (4, 1.5), 0.35)
     yield rect(0, 0, 576, 130, fade(PINK, 0.2, 0)) + ground_shade(576)
 

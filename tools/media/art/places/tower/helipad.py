@@ -1,15 +1,15 @@
 """The helipad in the storm: the Landlord's getaway, and the master switch with which he put the city out."""
 
-from places.facade import tube as neon_line
-from places.motifs import (DARK, GROUND_DEPTH, board, ground_shade, lettering, paving, ring, slab, specks, stripes,
-                           truss, tube)
 from places.paint import fade, glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, ring, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, NAVY, NIGHT, PLUM, VELVET
-from places.tower.emblem import GILT, key
+from places.signs import board, lettering, neon_line
+from places.tower import CREAM, GILT, GOLD, NAVY, NIGHT, PLUM, VELVET, key
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("tower")
+draw = piece.draw
 SPARK = "#90c8ff"
 COPPER = "#c07850"
 DISTRICTS = ("THE ROW", "MARKET", "DOCKS", "FLYOVER", "TRAINS", "ME")
@@ -86,7 +86,7 @@ def pad_edge(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def pad_deck(rng):
-    yield paving(rng, 576, ["#40406c", "#3a3a66"], "#2a2a50", (0, 60, 140, 240, 360), 192)
+    yield stone_tile(rng, 576, ["#40406c", "#3a3a66"], "#2a2a50", (0, 60, 140, 240, 360), 192)
     yield rect(0, 0, 576, 200, fade("#9890d8", 0.22, 0))
     yield group(stripes(0, 0, 576, 14, GOLD, NIGHT, 48), opacity=0.7)
     yield specks(rng, 0, 24, 576, 300, 40, ["#9898d0"], (36, 1.6), 0.25)

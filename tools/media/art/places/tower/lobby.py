@@ -1,15 +1,17 @@
 """The lobby: marble, gilt, glass lifts, and a model of the city with most of its lights out."""
 
 from places.facade import railing
-from places.motifs import (DARK, GROUND_DEPTH, around, board, bystander, chequers, ground_shade, lettering, neon,
-                           paving, ring, slab, tube)
+from places.folk import bystander
 from places.paint import fade, glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, around, chequers, ring, slab, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, LEAF, NIGHT, PLUM, VELVET
-from places.tower.emblem import GILT, key
+from places.signs import board, lettering, neon
+from places.tower import CREAM, GILT, GOLD, LEAF, NIGHT, PLUM, VELVET, key
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("tower")
+draw = piece.draw
 WALL = "#94787c"
 JADE = "#2c5858"
 
@@ -163,7 +165,7 @@ def rope(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def polished_floor(rng):
-    yield paving(rng, 576, ["#8a7478", "#5c5c68"], "#a88858") + veins(rng, 0, 30, 576, 300, 22, CREAM)
+    yield stone_tile(rng, 576, ["#8a7478", "#5c5c68"], "#a88858") + veins(rng, 0, 30, 576, 300, 22, CREAM)
     yield rect(0, 0, 576, 30, JADE) + chequers(0, 8, 72, 2, 8, shade(GOLD, 0.2))
     yield from (rect(x, 30, 60, 170, fade(CREAM, 0.13, 0)) for x in (110, 398))
     yield ground_shade(576, 0.6)

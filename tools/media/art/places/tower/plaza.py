@@ -1,14 +1,18 @@
 """The plaza: clipped hedges, a fountain with a golden fist, and the foot of the tower."""
 
-from places.motifs import (GROUND_DEPTH, around, board, bystander, car_body, ground_shade, lettering, masonry, neon,
-                           paving, ring, slab, specks, tube, wheel)
+from places.cars import car_body, wheel
+from places.facade import masonry
+from places.folk import bystander
 from places.paint import fade, glow, linear, tiled
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import around, ring, slab, specks, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, LEAF, MARBLE, NAVY, NIGHT, PLUM, VELVET
-from places.tower.emblem import GILT, key
+from places.signs import board, lettering, neon
+from places.tower import CREAM, GILT, GOLD, LEAF, MARBLE, NAVY, NIGHT, PLUM, VELVET, key
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 piece = Sheet("tower")
+draw = piece.draw
 STONE = "#7c80a4"
 WATER = "#8fd8f0"
 
@@ -120,7 +124,7 @@ def spiked_bench(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def flagstones(rng):
-    yield paving(rng, 576, ["#565c88", "#4c527e"], "#3c406c") + rect(0, 32, 576, 4, GOLD, opacity=0.55)
+    yield stone_tile(rng, 576, ["#565c88", "#4c527e"], "#3c406c") + rect(0, 32, 576, 4, GOLD, opacity=0.55)
     yield rect(0, 280, 576, 6, GOLD, opacity=0.45) + specks(rng, 0, 40, 576, 290, 70, [STONE], (3, 1))
     yield ground_shade(576)
 

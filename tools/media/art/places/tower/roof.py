@@ -1,15 +1,16 @@
 """The roof: the machinery behind the luxury, the great sign, and the stairs to the helipad."""
 
-from places.facade import railing, tube as neon_line
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, neon, paving, pool, ribs, ring,
-                           slab, specks, streaks, stripes, truss, tube)
+from places.facade import masonry, railing, ribs, streaks
 from places.paint import glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, pool, stone_tile
+from places.shapes import DARK, around, ring, slab, specks, stripes, truss, tube
 from places.sheet import Sheet
-from places.tower import CREAM, GOLD, NIGHT, VELVET
-from places.tower.emblem import key
+from places.signs import board, neon, neon_line
+from places.tower import CREAM, GOLD, NIGHT, VELVET, key
 from svg import circle, ellipse, group, light, line, path, rect, shade
 
 piece = Sheet("tower")
+draw = piece.draw
 ZINC = "#6c8494"
 FRAME = "#283850"
 
@@ -126,7 +127,7 @@ def bill(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def roofing(rng):
-    yield paving(rng, 576, ["#44586c", "#405266"], "#2c3c54", (0, 50, 126, 226, 350), 288)
+    yield stone_tile(rng, 576, ["#44586c", "#405266"], "#2c3c54", (0, 50, 126, 226, 350), 288)
     yield specks(rng, 0, 6, 576, 324, 300, [ZINC, FRAME], (3, 1.4))
     yield specks(rng, 0, 30, 576, 280, 6, [FRAME], (60, 9), 0.3)
     yield line("M24 30H576", GOLD, 4, stroke_dasharray="48 48", stroke_linecap="butt", opacity=0.5) + ground_shade(576)

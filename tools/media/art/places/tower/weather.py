@@ -1,12 +1,15 @@
 """The sky and the city as seen from the tower, while the night turns from clear to storm."""
 
-from places.motifs import board, cloud, neon, skyline, slab, specks
+from places.horizon import cloud, tower_row
 from places.paint import fade, glow, linear, tiled
+from places.shapes import slab, specks
 from places.sheet import Sheet
+from places.signs import board, neon
 from places.tower import CREAM, NAVY, PLUM, VELVET
 from svg import circle, ellipse, group, line, mix, path, rect
 
 piece = Sheet("tower")
+draw = piece.draw
 
 
 @piece(0, -648, 72, 648, variants={"clear": ("#0f1434", "#1f3068", "#3c5c98", "#7088b0"),
@@ -31,20 +34,20 @@ def stars(rng):
 
 @piece(0, -400, 864, 400)
 def banks(rng):
-    yield skyline(rng, 864, (190, 360), "#38508a", "#a8c8f0", 0.22, (56, 100))
+    yield tower_row(rng, 864, (190, 360), "#38508a", "#a8c8f0", 0.22, (56, 100))
     yield rect(0, -220, 864, 220, fade("#7088b0", 0, 0.7))
 
 
 @piece(0, -290, 936, 290)
 def offices(rng):
-    yield skyline(rng, 936, (90, 250), "#283868", "#f0d088", 0.14, (70, 130))
+    yield tower_row(rng, 936, (90, 250), "#283868", "#f0d088", 0.14, (70, 130))
 
 
 @piece(0, -210, 864, 210, variants={"dim": 0.16, "dark": 0.012})
 def city_below(rng, lit):
     for base, heights, tone, sizes in ((-96, (14, 60), "#4c4c80", (14, 28)), (-48, (24, 84), "#343460", (20, 40)),
                                        (0, (24, 96), "#202044", (30, 58))):
-        yield group(skyline(rng, 864, heights, tone, "#ffd888", lit, sizes), y=base)
+        yield group(tower_row(rng, 864, heights, tone, "#ffd888", lit, sizes), y=base)
         yield rect(0, base - 1, 864, 1 - base, tone) + rect(0, base - 40, 864, 40, fade("#7c74a8", 0, 0.3))
 
 

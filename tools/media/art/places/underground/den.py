@@ -1,13 +1,15 @@
 """The loan shark's den: a strongroom done up as an office."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, lettering, neon, paving, ring, scrawl, slab,
-                           tube)
 from places.paint import fade, glow, linear, radial
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, around, ring, slab, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, neon, scrawl
 from places.underground import AMBER, CREAM, IRON, MAROON
 from svg import circle, ellipse, group, light, line, path, rect, shade, text
 
 piece = Sheet("underground")
+draw = piece.draw
 WOOD = "#6a4038"
 BRASS = "#c09850"
 NOTE = "#7aa878"
@@ -102,7 +104,7 @@ def ceiling_lamp(rng):
 
 @piece(0, 0, 432, GROUND_DEPTH)
 def parquet(rng):
-    yield paving(rng, 432, ["#6a4844", "#61403f", "#704e46"], "#48303a", tuple(range(0, 360, 22)), 216)
+    yield stone_tile(rng, 432, ["#6a4844", "#61403f", "#704e46"], "#48303a", tuple(range(0, 360, 22)), 216)
     yield ground_shade(432)
 
 

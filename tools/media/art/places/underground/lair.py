@@ -1,13 +1,16 @@
 """Eddy's lair: the lost property office, where he is king of everything the city ever left on a train."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, neon, paving, ring, scrawl, slab,
-                           specks, streaks, tube)
+from places.facade import masonry, streaks
 from places.paint import clip, fade, glow
+from places.paving import GROUND_DEPTH, ground_shade, stone_tile
+from places.shapes import DARK, around, ring, slab, specks, tube
 from places.sheet import Sheet
+from places.signs import board, neon, scrawl
 from places.underground import AMBER, CREAM, IRON, SLIME
 from svg import circle, ellipse, group, light, line, mix, path, rect, shade
 
 piece = Sheet("underground")
+draw = piece.draw
 BRICK = "#583860"
 PINK = "#f068c0"
 LEATHERS = ("#8a5a48", "#4f6a80", "#8f4460", "#6a7048", "#a07c50", "#5c4c84")
@@ -119,7 +122,7 @@ def umbrella(rng, colour):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def lair_floor(rng):
-    yield paving(rng, 576, ["#504468", "#453a5e"], "#342a4c", step=144)
+    yield stone_tile(rng, 576, ["#504468", "#453a5e"], "#342a4c", step=144)
     yield specks(rng, 0, 20, 576, 300, 26, [CREAM, PINK, AMBER], (7, 2), 0.35) + ground_shade(576)
 
 

@@ -1,13 +1,18 @@
 """Arrears Street station: the ticket hall, the platforms and the train that does not stop."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, bystander, ground_shade, lettering, masonry, neon,
-                           painted, paving, ribs, ring, scrawl, slab, specks, streaks, truss, tube, wheel)
+from places.cars import wheel
+from places.facade import masonry, ribs, streaks
+from places.folk import bystander
 from places.paint import clip, fade, glow, linear
+from places.paving import GROUND_DEPTH, ground_shade, painted, stone_tile
+from places.shapes import DARK, around, ring, slab, specks, truss, tube
 from places.sheet import Sheet
+from places.signs import board, lettering, neon, scrawl
 from places.underground import AMBER, CREAM, GREEN, IRON, MAROON, TILE
 from svg import circle, group, light, line, mix, path, rect, shade, text
 
 piece = Sheet("underground")
+draw = piece.draw
 
 
 @piece(0, -648, 288, 648)
@@ -176,7 +181,7 @@ def portal(rng):
 
 @piece(0, 0, 576, GROUND_DEPTH)
 def platform(rng):
-    yield paving(rng, 576, ["#5f7678", "#566c72"], "#435860", step=96)
+    yield stone_tile(rng, 576, ["#5f7678", "#566c72"], "#435860", step=96)
     yield specks(rng, 0, 40, 576, 290, 90, ["#8aa09c", "#384a58"], (4, 1.6))
     yield from (group(rect(0, 0, 18, 7, CREAM, opacity=0.5), rng.randint(20, 540), rng.randint(70, 300),
                       rng.randint(-30, 30))

@@ -1,13 +1,16 @@
 """The disused tunnels: ring after ring of iron, a great fan, and the machine that dug them."""
 
-from places.motifs import (DARK, GROUND_DEPTH, around, board, ground_shade, masonry, pool, ring, scrawl, slab, specks,
-                           streaks, stripes, tube)
+from places.facade import masonry, streaks
 from places.paint import clip, fade, glow, linear, radial, tiled
+from places.paving import GROUND_DEPTH, ground_shade, pool
+from places.shapes import DARK, around, ring, slab, specks, stripes, tube
 from places.sheet import Sheet
+from places.signs import board, scrawl
 from places.underground import AMBER, CREAM, GREEN, IRON, MAROON, ROCK, SLIME
 from svg import circle, ellipse, group, light, line, path, polygon, rect, shade, text
 
 piece = Sheet("underground")
+draw = piece.draw
 LINING = "#3c5068"
 SPORE = "#60e8e0"
 

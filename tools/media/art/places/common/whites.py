@@ -16,7 +16,3 @@ def draw():
     puffs = ((-14, 6, 30), (14, 4, 28), (0, -12, 32))
     write("places/common/puff", (-48, -48, 96, 96), "".join(glow(x, y, r, r, WHITE, 0.8) for x, y, r in puffs))
     write("places/common/bulb", (-24, -24, 48, 48), glow(0, 0, 24, 24, WHITE, 0.7) + circle(0, 0, 5, WHITE))
-
-
-if __name__ == "__main__":
-    draw()
