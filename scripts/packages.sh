@@ -10,6 +10,7 @@ game_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     xvfb xdotool ffmpeg
+    python3-numpy python3-scipy python3-yaml vorbis-tools
 )
 
 install_missing() {
@@ -18,8 +19,13 @@ install_missing() {
         dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
+    if ! hash apt-get "${as_root[@]}" 2>/dev/null; then
+        echo "Cannot install packages without apt-get and sudo. As root, install these and try again:" >&2
+        echo "${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }

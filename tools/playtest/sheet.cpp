@@ -116,7 +116,7 @@ Report drawSheet(const SheetOptions& options) {
         pages.push_back(screen.render(drawPage(figure, std::span(strips).subspan(first, count))));
     }
     if (!platform::writePng(tile(pages), options.file)) report.fail("could not write " + options.file);
-    if (!game.warnings().empty()) report.fail("the clips name poses that do not exist");
+    if (!game.warnings().empty()) report.fail("a pose or a picture is missing; a new body needs a build first");
     return report;
 }
 

@@ -47,7 +47,7 @@ TEST_P(EveryKind, FallsToAFighterWhoWalksUpAndPunches) {
 INSTANTIATE_TEST_SUITE_P(Crew, EveryKind,
                          testing::Values("punk", "hoodlum", "derby", "bruiser", "stumbler", "thrower", "gym_rat",
                                          "bouncer", "jetpack", "long_arm", "teleporter", "rugby", "chain_form",
-                                         "minion"),
+                                         "minion", "guard", "agent"),
                          [](const auto& kind) { return kind.param; });
 
 TEST(Crowd, ClosesInFromBothSidesAndStaysOnTheGround) {
