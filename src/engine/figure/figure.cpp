@@ -15,10 +15,14 @@ constexpr Color farSide = Color::bytes(204, 194, 222);
 /// In real seconds, so that whoever is hit has flinched while the hit-stop still holds.
 constexpr float fadeTime = 0.08F;
 
+Color paled(Color tint, float depth) {
+    return {mix(1.F, tint.r, depth), mix(1.F, tint.g, depth), mix(1.F, tint.b, depth), 1};
+}
+
 }  // namespace
 
 void Figure::listFields(Fields& fields) {
-    fields("body", body)("pose", pose)("shadow", shadow);
+    fields("body", body)("pose", pose)("shadow", shadow)("tintDepth", tintDepth);
     Drawable::listFields(fields);
     fields("flipX", flipX)("additive", additive);
 }
@@ -28,6 +32,7 @@ void Figure::draw(Painter& painter) const {
     const FigureBody& parts = loadedBody();
     const CutOut cutOut(parts, currentPose(), static_cast<float>(world().clock().time()));
     Transform stance = drawnTransform();
+    stance.origin.y += depth;
     if (parts.faces == FigureBody::Side::Left) stance.xAxis = -stance.xAxis;
 
     const auto paint = [&](const CutOut::Placed& placed, Color tint) {
@@ -37,7 +42,7 @@ void Figure::draw(Painter& painter) const {
     };
     if (shadow && parts.shadow.exists()) paint(cutOut.shadow(), white.withAlpha(color.a));
     painter.faded(color.a, [&] {
-        const Color solid = color.withAlpha(1);
+        const Color solid = paled(color, tintDepth);
         for (const CutOut::Placed& placed : cutOut.pieces()) paint(placed, placed.isFar ? solid * farSide : solid);
     });
 }

@@ -12,12 +12,14 @@ struct FigureBody;
 struct PoseBook;
 
 /// A cut-out figure standing at its object. To the game it is one sprite; clips pose it through their `pose` track.
-/// A pose is only worked out when it is drawn.
+/// A pose is only worked out when it is drawn. Its `depth` also moves its feet, so that a crowd need not share one
+/// line.
 class Figure : public Sprite, public Posable {
 public:
     BodyAsset body;
     Name pose = "stand";  ///< Held until a clip gives another.
     bool shadow = true;
+    float tintDepth = 1;             ///< Below 1 a tint is paler, so that a flash of red leaves the drawing readable.
     std::optional<Expression> face;  ///< Worn instead of the pose's own, so that a figure can talk in any pose.
 
     void listFields(Fields& fields) override;

@@ -12,8 +12,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float armsLength = 1.5F;
-constexpr float nearestReach = 0.7F;
+constexpr float armsLength = 1.8F;
+constexpr float nearestReach = 0.9F;
 constexpr float farthestReach = 2.2F;
 constexpr float depthReach = 0.45F;
 /// More than one step, or it would shuffle to and fro around its goal.
@@ -26,13 +26,14 @@ float sign(float value, float deadZone = 0) { return value > deadZone ? 1.F : va
 Pilot::Pilot(World& world, int player, std::uint64_t seed)
     : world_(world),
       tag_(player == 0 ? game::tag::Player : game::tag::Player2),
-      place_(player == 0 ? Vec2{0.8F, 0.4F} : Vec2{-0.8F, -0.6F}),
+      place_(player == 0 ? Vec2{1.2F, 0.5F} : Vec2{-1.2F, -0.7F}),
       hands_(world.input().devices(), player),
       random_(seed * 2 + static_cast<std::uint64_t>(player)) {}
 
 void Pilot::act(const Survey& survey, ObjectRef partnersFoe) {
     partnersFoe_ = partnersFoe;
     fighter_ = world_.findByTag(tag_);
+    partner_ = world_.findByTag(tag_ == game::tag::Player ? game::tag::Player2 : game::tag::Player);
     if (!fighter_ || Footwork(world_, hands_, *fighter_).keepSafe()) return;
     if (sidestepCharge(world_, hands_, *fighter_)) return;
     if (jumpShockwave(world_, hands_)) return;
@@ -65,8 +66,13 @@ const Survey::Target* Pilot::chooseFoe(const Survey& survey) const {
 }
 
 bool Pilot::breakProps(const Survey& survey) {
+    // A pair has to agree on a prop, or each would hold the other back at the edge of the picture.
+    const float here = partner_ ? (position().x + partner_->position().x) / 2 : position().x;
     for (const Survey::Target& prop : survey.props) {
-        if (survey.beyondReach(prop.at) > 0 || prop.at.x > position().x + 6) continue;
+        const float ahead = prop.at.x - here;
+        const bool isOnTheWay = ahead > -10 && ahead < 6;
+        if (survey.beyondReach(prop.at) > 0 || !isOnTheWay) continue;
+        foe_ = prop.object;
         engage(prop, survey);
         return true;
     }
@@ -75,6 +81,15 @@ bool Pilot::breakProps(const Survey& survey) {
 
 void Pilot::moveOn(const Survey& survey) {
     walkTo(survey.gate && !survey.wavesRunning ? *survey.gate : survey.fightingGround() + place_);
+}
+
+float Pilot::sideOf(const Survey::Target& target, const Survey& survey) const {
+    const auto sideAt = [&](Vec2 place) { return place.x > target.at.x ? 1.F : -1.F; };
+    // Two on one foe take a side each.
+    const bool isShared = partner_ && target.object == partnersFoe_ && distance(partner_->position(), target.at) < 3;
+    const float side = isShared ? -sideAt(partner_->position()) : sideAt(position());
+    if (survey.beyondReach(target.at + Vec2{side * nearestReach, 0}) == 0) return side;
+    return sideAt(survey.fightingGround());
 }
 
 void Pilot::engage(const Survey::Target& target, const Survey& survey) {
@@ -86,12 +101,10 @@ void Pilot::engage(const Survey::Target& target, const Survey& survey) {
         survey.beyondReach(target.at) <= armsLength && distance(position(), target.at) <= farthestReach;
     if (!now.reached(luringUntil_) && !isInReach) return walkTo(survey.fightingGround());
     const Vec2 offset = target.at - position();
-    const float towards = offset.x < 0 ? -1 : 1;
-    const float gap = std::abs(offset.x);
+    const float towards = -sideOf(target, survey);
+    const float gap = offset.x * towards;
     if (gap < nearestReach || gap > farthestReach || std::abs(offset.y) > depthReach) {
-        const float spot = target.at.x - towards * armsLength;
-        const bool hasRoom = spot >= survey.firstX && spot <= survey.lastX;
-        return walkTo({hasRoom || gap >= nearestReach ? spot : target.at.x + towards * armsLength, target.at.y});
+        return walkTo({target.at.x - towards * armsLength, target.at.y});
     }
     const ObjectRef fist = fighter_.child(game::named::AttackPos);
     if (fist && sign(fist->localPosition.x) != towards) return hands_.steer({towards, 0});

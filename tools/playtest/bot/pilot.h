@@ -24,6 +24,8 @@ private:
     void moveOn(const Survey& survey);
 
     const Survey::Target* chooseFoe(const Survey& survey) const;
+    /// Where to stand to strike it: -1 is on its left and 1 on its right.
+    float sideOf(const Survey::Target& target, const Survey& survey) const;
     void engage(const Survey::Target& target, const Survey& survey);
     void strike();
     void walkTo(engine::Vec2 goal);
@@ -36,7 +38,8 @@ private:
     Forager forager_;
     engine::Random random_;  ///< Its own, so that its whims do not disturb the game's draws.
     engine::ObjectRef fighter_;
-    engine::ObjectRef foe_;
+    engine::ObjectRef partner_;
+    engine::ObjectRef foe_;  ///< Or the prop that it is breaking.
     engine::ObjectRef partnersFoe_;
     double lastInReach_ = 0;
     double luringUntil_ = 0;

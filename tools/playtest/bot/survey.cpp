@@ -3,6 +3,7 @@
 #include "engine/camera/camera_rig.h"
 #include "engine/render/sprite.h"
 #include "game/fighters/hit_target.h"
+#include "game/fighters/picture_fence.h"
 #include "game/flow/stage/gate.h"
 #include "game/flow/stage/sections/section_spawners.h"
 
@@ -11,10 +12,12 @@ namespace playtest {
 using namespace engine;
 
 Survey::Survey(const World& world) {
+    float margin = 0;
+    world.each<game::PictureFence>([&](const game::PictureFence& fence) { margin = fence.margin; });
     world.each<CameraRig>([&](const CameraRig& rig) {
         if (!rig.confiner) return;
-        firstX = rig.confiner->bounds().min.x + 1;
-        lastX = rig.confiner->bounds().max.x - 1;
+        firstX = rig.confiner->bounds().min.x + margin;
+        lastX = rig.confiner->bounds().max.x - margin;
     });
     if (const auto wall = world.findByName("Left Wall").component<Collider>()) firstX = wall->bounds().max.x + 0.5F;
     if (const auto wall = world.findByName("Right Wall").component<Collider>()) lastX = wall->bounds().min.x - 0.5F;

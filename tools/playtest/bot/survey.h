@@ -19,7 +19,7 @@ struct Survey {
     /// How far along the street a place lies outside of where fighters can walk.
     float beyondReach(engine::Vec2 at) const { return std::abs(at.x - std::clamp(at.x, firstX, lastX)); }
     /// The middle of the farthest screen that can be reached.
-    engine::Vec2 fightingGround() const { return {std::max((firstX + lastX) / 2, lastX - 11), -3}; }
+    engine::Vec2 fightingGround() const { return {std::max((firstX + lastX) / 2, lastX - 10), -3}; }
 
     float firstX = 0;
     float lastX = 0;

@@ -15,9 +15,9 @@ void StreetFence::onLateFrame() {
     constexpr float back = -1.4F;
     const auto collider = sibling<engine::Collider>();
     if (!collider) return;
-    const float y = collider->bounds().centre().y;
-    const float stray = std::clamp(y, front, back) - y;
-    if (std::abs(stray) > 0.01F) object().setPosition(object().position() + engine::Vec2{0, stray});
+    const engine::Vec2 feet = collider->bounds().centre();
+    const engine::Vec2 stray = engine::Vec2{std::clamp(feet.x, left, right), std::clamp(feet.y, front, back)} - feet;
+    if (stray.length() > 0.01F) object().setPosition(object().position() + stray);
 }
 
 }  // namespace game

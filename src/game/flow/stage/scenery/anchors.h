@@ -17,6 +17,11 @@ public:
 /// Keeps its object's collider where fighters can walk, for an enemy that would otherwise stop out of their reach.
 class StreetFence : public engine::Component {
 public:
+    // The ends of an arena; a street has none.
+    float left = -engine::infinity;
+    float right = engine::infinity;
+
+    void listFields(engine::Fields& fields) override { fields("left", left)("right", right); }
     void onLateFrame() override;
 };
 
