@@ -1,7 +1,7 @@
 #include "game/components.h"
 
 #include "engine/core/registry.h"
-#include "game/enemies/health/recoil.h"
+#include "game/enemies/movement/hover.h"
 #include "game/enemies/ranged/key_shooter.h"
 #include "game/enemies/ranged/range_spawn.h"
 #include "game/enemies/ranged/ranged_attack.h"
@@ -39,7 +39,7 @@ void registerEnemies(engine::Registry& registry) {
 
     registry.add<bottlethrow>("bottlethrow").add<Target>("Target");
     registry.add<AlertManager>("AlertManager").add<aiAudiocontroller>("aiAudiocontroller");
-    registry.add<Alertenter>("Alertenter").add<Recoil>("Recoil");
+    registry.add<Alertenter>("Alertenter").add<Hover>("Hover");
 }
 
 }  // namespace game

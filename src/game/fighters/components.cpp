@@ -4,6 +4,7 @@
 #include "game/fighters/feedback/blow_effects.h"
 #include "game/fighters/feedback/feedback.h"
 #include "game/fighters/feedback/object_shake.h"
+#include "game/fighters/feedback/recoil.h"
 #include "game/fighters/feedback/short_lived.h"
 #include "game/fighters/feedback/time_bend.h"
 #include "game/fighters/fighter.h"
@@ -32,7 +33,7 @@ void registerFighters(engine::Registry& registry) {
     registry.add<Freezeframe>("Freezeframe");
     registry.add<CameraShaker>("CameraShaker");
     registry.add<ObjectShake>("ObjectShake");
-    registry.add<BlowEffects>("BlowEffects");
+    registry.add<BlowEffects>("BlowEffects").add<Recoil>("Recoil");
     registry.add<ShortLived>("ShortLived");
     registry.add<soundManager>("soundManager");
     registry.add<foley>("foley");

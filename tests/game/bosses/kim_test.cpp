@@ -62,10 +62,13 @@ TEST(Kim, BeatenInHerTranceSheLeavesHerDropWhereSheFell) {
     bout.brain("First").myState = State::moveToPlayer;
     ASSERT_TRUE(bout.waitForClip("First", "fade_away", 8));
     bout.beat("First");
-    ASSERT_TRUE(bout.runUntil([&] { return !bout.find("First"); }, 2.5F));
+    bout.runUntil([] { return false; }, 1);
+    const float fellAt = bout.find("First")->position().x;
+    EXPECT_LT(fellAt, 10) << "her only teleport point is at 12";
+    ASSERT_TRUE(bout.runUntil([&] { return !bout.find("First"); }, 1.5F));
     const engine::ObjectRef life = bout->findByName(engine::Name(join(bout->resource("1Up")->name(), "(Clone)")));
     ASSERT_TRUE(life);
-    EXPECT_NEAR(life->position().x, 5.7, 0.2);
+    EXPECT_NEAR(life->position().x, fellAt, 0.2);
 }
 
 TEST(Kim, ComesBackFromHerStrikeWhenTheFightersAreGone) {

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
 #include "game/fighters/feedback/feedback.h"
+#include "game/fighters/feedback/recoil.h"
 #include "game/fighters/feedback/time_bend.h"
 #include "game/no_repeat_pick.h"
 
@@ -29,6 +30,9 @@ void BlowEffects::glancedOff(const engine::Object& target) { show(parried_, cont
 
 void BlowEffects::suffered(bool knockedDown) {
     show(knockedDown ? floored_ : hurt_, object().position() + Vec2{0, height_});
+    // Here and not in the clip, which also plays on the ledge after a fall into a gap.
+    constexpr float flight = 1.6F;
+    if (const auto recoil = sibling<Recoil>(); recoil && knockedDown) recoil->fling(-flight);
 }
 
 void BlowEffects::blocked() {

@@ -25,6 +25,18 @@ def crate(x, y, size, colour=TIMBER):
     )
 
 
+def sheeted_freight():
+    """A pallet roped down under a tarpaulin, so that nobody takes it for crates that can be broken."""
+    tarpaulin = "#687c84"
+    outline = "M2 -14L6 -82Q8 -90 30 -92L38 -148Q70 -158 106 -148L116 -94L152 -88L162 -68L206 -64L212 -14Z"
+    folds = line("M38 -144Q44 -80 30 -16M114 -94Q104 -60 112 -16M160 -68Q168 -40 160 -16", shade(tarpaulin, 0.2), 5)
+    lit = path("M38 -148Q70 -158 106 -148L108 -136Q70 -144 36 -136Z", light(tarpaulin, 0.14))
+    ropes = line("M62 -153L54 -12M86 -153L94 -12M136 -91L138 -12M186 -66L188 -12M4 -50Q110 -36 209 -42", "#b0a488", 3)
+    pallet = rect(-4, -14, 220, 6, shade(TIMBER, 0.25))
+    pallet += "".join(rect(x, -8, 24, 8, shade(TIMBER, 0.45)) for x in (0, 94, 188))
+    return path(outline, tarpaulin) + folds + lit + ropes + pallet
+
+
 def glazing(rng, x, y, width, height, frame):
     """A factory window of small panes, a few of them broken."""
     panes = "".join(
@@ -181,11 +193,7 @@ def yard_things(rng):
         (0, -160, 432, 160),
         chain_link(0, -152, 432, 152, "#605860") + rect(0, -24, 432, 24, "#7c7068"),
     )
-    stack = "".join(
-        crate(x, y, size, shade(TIMBER, rng.uniform(0, 0.14)))
-        for x, y, size in ((0, -10, 76), (78, -10, 76), (156, -10, 56), (34, -86, 70))
-    )
-    write(KIT + "crates", (-4, -158, 220, 158), stack + rect(-4, -10, 220, 10, shade(TIMBER, 0.35)))
+    write(KIT + "freight", (-4, -158, 220, 158), sheeted_freight())
     rust = "#8c5450"
     wagon = (
         ribbed(-200, -190, 400, 150, rust, 25)

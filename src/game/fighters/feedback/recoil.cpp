@@ -1,7 +1,8 @@
-#include "game/enemies/health/recoil.h"
+#include "game/fighters/feedback/recoil.h"
 
 #include "engine/camera/view.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite.h"
 
 namespace game {
 
@@ -24,9 +25,10 @@ float progress(float seconds) {
 }  // namespace
 
 void Recoil::fling(float distance) {
-    const float backwards = object().scale.x < 0 ? -1 : 1;
+    const auto figure = object().componentInChildren<Sprite>();
+    const bool isMirrored = figure && figure->drawnTransform().xAxis.x < 0;
     stop(flight_);
-    flight_ = start(fly(withinView(backwards * distance * share)));
+    flight_ = start(fly(withinView(isMirrored ? -distance : distance)));
 }
 
 float Recoil::withinView(float way) const {

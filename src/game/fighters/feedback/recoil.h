@@ -4,16 +4,16 @@
 
 namespace game {
 
-/// Carries an enemy backwards through the air when a clip of a fall calls `fling`, and kicks up dust where it lands.
-/// It never throws anyone out of the picture.
+/// Carries whoever is floored through the air, and kicks up dust where they land. It never throws anyone out of the
+/// picture.
 class Recoil : public engine::Component {
 public:
-    float share = 1;  ///< Of the distance that the clip asks for: less for a heavy body.
     engine::Template dust;
 
-    void listFields(engine::Fields& fields) override { fields("share", share)("dust", dust); }
+    void listFields(engine::Fields& fields) override { fields("dust", dust); }
     void listCalls(engine::Calls& calls) override { calls("fling", &Recoil::fling); }
 
+    /// To the right as the art is drawn, which is backwards for an enemy and forwards for a fighter.
     void fling(float distance);
 
 private:
