@@ -37,6 +37,26 @@ TEST_P(EveryKind, LandsABlowOnAStandingFighterFromEitherSide) {
     }
 }
 
+TEST(Crew, ShootersKeepHittingAFighterWhoStandsOffTheirLaneOrJustOutOfReach) {
+    for (const char* kind : {"jetpack", "long_arm"}) {
+        for (const Vec2 from : {Vec2{2, 1.2F}, Vec2{4, 0}, Vec2{5.5F, 1.5F}}) {
+            Street street;
+            street.put(kind, from, "AIStateManager: {myState: attack}");
+            EXPECT_TRUE(street.runUntil([&] { return street.fighterHealth() < 150; }, 60)) << kind << " at " << from.x;
+        }
+    }
+}
+
+TEST(Crew, TheFlooredFlyBackwardsButNotOutOfThePicture) {
+    for (const auto& [from, to] : {std::pair{2.F, 3.9F}, {6.F, 6.6F}, {8.F, 8.F}}) {
+        Street street;
+        const Object& punk = street.putIdle("punk", {from, 0}).object();
+        punk.component<EnemyHealth>()->KnockBackAttack();
+        street.run(0.9F);
+        EXPECT_NEAR(punk.position().x - Street::middle.x, to, 0.1F);
+    }
+}
+
 TEST_P(EveryKind, FallsToAFighterWhoWalksUpAndPunches) {
     Street street;
     const ObjectRef enemy = street.put(GetParam(), {8, 1});

@@ -14,7 +14,7 @@ using namespace engine;
 
 constexpr float armsLength = 1.8F;
 constexpr float nearestReach = 0.9F;
-constexpr float farthestReach = 2.2F;
+constexpr float farthestReach = 2.4F;
 constexpr float depthReach = 0.45F;
 /// More than one step, or it would shuffle to and fro around its goal.
 constexpr float closeEnough = 0.15F;

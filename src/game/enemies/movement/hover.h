@@ -8,7 +8,7 @@ namespace game {
 /// short of its slot, from where it might otherwise shoot past a fighter for ever.
 class Hover : public engine::Component {
 public:
-    float speed = 0.6F;  ///< Slow enough for a fighter to change lanes or close in.
+    float speed = 0.3F;  ///< Slow enough for a fighter to change lanes or close in.
     float range = 3.2F;
 
     void listFields(engine::Fields& fields) override { fields("speed", speed)("range", range); }

@@ -31,7 +31,7 @@ void BlowEffects::glancedOff(const engine::Object& target) { show(parried_, cont
 void BlowEffects::suffered(bool knockedDown) {
     show(knockedDown ? floored_ : hurt_, object().position() + Vec2{0, height_});
     // Here and not in the clip, which also plays on the ledge after a fall into a gap.
-    constexpr float flight = 1.6F;
+    constexpr float flight = 1.1F;
     if (const auto recoil = sibling<Recoil>(); recoil && knockedDown) recoil->fling(-flight);
 }
 
