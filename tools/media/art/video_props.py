@@ -23,17 +23,26 @@ def deed():
 
 
 def deed_back():
-    words = ("The gym belongs", "to the Row.", "", "Whoever signs this", "washes its towels.")
+    words = ("The gym belongs", "to the Row.", "", "Whoever signs this", "washes the towels.")
     return (_sheet() + text(-16, -138, "SMALL PRINT", 32, "#a8323c")
             + "".join(text(0, -84 + row * 34, each, 31, INK, font="Comic Neue") for row, each in enumerate(words))
             + line("M-112 66H112", RED, 5) + line("M-110 156H110", "#b89f78", 5)
             + group(text(0, 0, "The Landlord", 34, "#45306e", font="Comic Neue", font_style="italic"), 0, 140, -6))
 
 
-def deed_cubed():
-    return (polygon([(-30, -18), (-12, -34), (36, -34), (36, 14), (20, 32), (-30, 32)], shade(PAPER, 0.25), 4)
-            + rect(-30, -18, 50, 50, PAPER, 3) + line("M20 -18L36 -34") + text(-5, 3, "DEED", 17, "#a8323c")
-            + circle(7, 20, 7, RED, 2) + line("M-23 13l8 4l8 -4M-23 23l7 -2l7 3", "#b89f78"))
+def cube():
+    """A bus that has been through the crusher."""
+    windows = "".join(group(rect(-17, -14, 34, 28, "#9fd8f0", 3, 4), x, -104, turn)
+                      for x, turn in ((-46, -9), (-2, 7), (42, -5)))
+    return (polygon([(-74, 0), (-78, -70), (-72, -138), (0, -144), (76, -136), (72, -64), (77, 0)], "#d8413c", 5)
+            + line("M-72 -72l34 8l40 -12l36 10l32 -6", CREAM, 9) + windows + circle(-36, -30, 23, "#2a2238", 4)
+            + circle(-36, -30, 9, "#b9c0d8")
+            + group(rect(-26, -15, 52, 30, INK) + text(0, 9, "LATE", 19, GOLD), 34, -32, 9))
+
+
+def loudspeaker():
+    return (rect(22, -260, 10, 260, "#4a5570", 3) + rect(8, -18, 40, 36, "#4a5570", 4, 8)
+            + path("M12 -14L-40 -38V38L12 14Z", "#b9c0d8", 4) + ellipse(-40, 0, 12, 38, "#2a2238", 4))
 
 
 def lock():
@@ -80,7 +89,8 @@ def receiver():
 PROPS = {
     deed: (-160, -200, 320, 400),
     deed_back: (-160, -200, 320, 400),
-    deed_cubed: (-36, -40, 78, 78),
+    cube: (-84, -150, 168, 156),
+    loudspeaker: (-58, -264, 112, 308),
     lock: (-145, -195, 385, 340),
     key: (-70, -116, 140, 196),
     rays: (-700, -700, 1400, 1400),

@@ -11,6 +11,7 @@ from .timeline import FPS, HEIGHT, WIDTH
 
 PROGRAM = Path(__file__).resolve().parents[3] / "build" / "film"
 PIXELS_PER_UNIT = 72
+WAIST = 1.2  # A figure spins about this height, not about its feet.
 LAYERS = ["Sky", "Far", "Mid", "Street", "Ground", "Shadows", "Actors", "Effects", "Foreground", "Overlay"]
 FACES = ["calm", "shout", "hurt", "grin", "out", "talk"]
 
@@ -50,6 +51,8 @@ class Camera:
 
     def _put_figure(self, role, time):
         (x, y), (lift,), face = role.place.at(time), role.lift.at(time), role.face.at(time)
+        turn = math.radians(role.turn.at(time)[0] % 360)
+        x, lift = x + WAIST * math.sin(turn), lift + WAIST * (1 - math.cos(turn))
         self._order("figure", role.name, role.body, *_mark(role, time, x, y + lift, -lift), role.animation,
                     role.clip.at(time), role.clip.age(time), FACES.index(face) if face else -1)
         answer = self.process.stdout.readline().split()

@@ -59,13 +59,12 @@ def _size(text, font):
 
 
 def _wrapped(text, font, widest):
-    """In as few lines as fit, broken so that they come out even and, if it can be, between sentences."""
+    """In one line if that fits, or else in two that come out even and, if it can be, break between sentences."""
     if _size(text, font)[0] <= widest:
         return text
     breaks = [index for index, letter in enumerate(text) if letter == " "]
-    two = min((f"{text[:index]}\n{text[index + 1:]}" for index in breaks),
+    return min((f"{text[:index]}\n{text[index + 1:]}" for index in breaks),
               key=lambda lines: _size(lines, font)[0] - 70 * (lines[lines.index("\n") - 1] in ".!?"))
-    return two
 
 
 def _outline(half_width, half_height, spiky):
@@ -77,10 +76,11 @@ def _outline(half_width, half_height, spiky):
                math.copysign(abs(down) ** 0.6, down) * half_height + down * spike)
 
 
-def bubble(text, head, top, columns, shouted):
+def bubble(text, head, top, facing, columns, shouted):
     """A bubble for a speaker whose head is at `head` and reaches up to `top`, kept between the `columns`.
 
-    It goes above the speaker, or where there is no room for that, beside them. Returns the picture and its middle.
+    It goes above the speaker, or where there is no room for that, in front of them. Returns the picture and its
+    middle.
     """
     font = _font(SPEECH, 42 if shouted else 38)
     text = _wrapped(text, font, 380)
@@ -93,9 +93,9 @@ def bubble(text, head, top, columns, shouted):
     x, y = head[0] + inwards * 50, top - TAIL * 0.7 - half_height
     tip = (head[0] + inwards * 14, top + 4)
     if y < highest - TAIL * 0.4:
-        clearance = min((head[1] - top) * 0.9, 120)
-        x = head[0] + inwards * (half_width + spikes + clearance + 20)
-        tip = (head[0] + inwards * clearance * 0.8, max(head[1] - clearance * 0.4, highest + half_height + 14))
+        inwards, clearance = facing, min((head[1] - top) * 0.6, 110)
+        tip = (head[0] + inwards * clearance, head[1] - clearance * 0.5)
+        x, y = tip[0] + inwards * (half_width + spikes - 16), tip[1] - half_height - spikes - TAIL
     x, y = min(max(x, left), right), max(y, highest)
 
     tip = (tip[0] - x, tip[1] - y)
@@ -114,7 +114,7 @@ def caption(text):
     sheet.slab(7, 7, width + 52, height + 24, INK)
     sheet.slab(0, 0, width + 52, height + 24, GOLD)
     sheet.write(0, 0, text, font, INK)
-    return sheet.finish(1), (width / 2 + 84, 640)
+    return sheet.finish(1), (width / 2 + 84, SAFE_TOP + 46)
 
 
 def word(text):

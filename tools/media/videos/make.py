@@ -15,7 +15,7 @@ from .timeline import FPS, HEIGHT, WIDTH
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
 JOBS = 2
 PICTURE = ("-vf scale=out_color_matrix=bt709 -colorspace bt709 -color_primaries bt709 -color_trc bt709 "
-           "-c:v libx264 -pix_fmt yuv420p -preset medium -tune animation -crf 28 -g 240 -threads 2")
+           "-c:v libx264 -pix_fmt yuv420p -preset medium -tune animation -crf 29.5 -g 240 -threads 2")
 SOUND = "-c:a aac -b:a 64k"
 
 

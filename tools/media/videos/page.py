@@ -105,7 +105,8 @@ class Page:
         speaker = camera.landmarks[piece.speaker]
         columns = (0, WIDTH) if len(panels) == 1 else (index * WIDTH / 2, (index + 1) * WIDTH / 2)
         return lettering.bubble(piece.text, camera.on_page(speaker.x, speaker.y), camera.on_page(0, speaker.top)[1],
-                                columns, piece.kind == "shout")
+                                panels[index].roles[piece.speaker].facing.at(piece.start), columns,
+                                piece.kind == "shout")
 
     def _draw(self, shot, time, gutter, showing):
         frame = self.cameras[0].shoot(time)

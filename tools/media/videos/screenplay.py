@@ -55,6 +55,13 @@ class Director:
         if entrance == "wipe":
             self.sound("effects/swing_2", -6)
 
+    def burst(self, colour, entrance="cut"):
+        """A shot with nothing behind the cast but rays from (0, 0)."""
+        self.shot("nowhere", entrance)
+        self.prop("rays", "video/rays", layer="Sky", scale=1.3)
+        self.tints(self.role("rays"), colour)
+        self.cut(0, 0, 1)
+
     def beside(self, place):
         self.film.shots[-1].panels.append(Panel(place, self.now))
         self.sound("effects/swing_1", -6)
@@ -91,6 +98,13 @@ class Director:
         self.word(text, x, y)
         self.sound(sound)
         self.shake()
+
+    def spark(self, x, y):
+        name = f"spark@{self.now:.2f}"
+        self.prop(name, "effects/spark_big", x, y, scale=0.7, layer="Effects")
+        spark = self.role(name)
+        self.grows(spark, 1.2, 0.15)
+        spark.shown.set(self.now + 0.2, False)
 
     def title(self, heading, text, seconds=2.4, row=190):
         self.film.lettering.append(Lettering("title", self.now, seconds + 1, text, at=(0, row), heading=heading))
@@ -168,7 +182,9 @@ class Director:
         seconds = seconds or reading_time(text)
         talking = min(0.25 + 0.042 * len(text), seconds - 0.25)
         if clip:
+            after = role.clip.at(self.now + seconds)
             self.does(role, clip)
+            role.clip.set(self.now + seconds - 0.01, after)
         self.film.lettering.append(Lettering(kind, self.now, seconds, text, speaker=role.name))
         self.film.lines.append((self.now + 0.05, talking, role.voice, text))
         self._move_lips(role, talking, "shout" if kind == "shout" else "talk")

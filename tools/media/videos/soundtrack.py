@@ -8,7 +8,7 @@ from sound.dsp import gain, limit, samples
 from sound.loudness import integrated
 
 LOUDNESS = -19
-CEILING = gain(-3)  # AAC overshoots.
+CEILING = gain(-5)  # AAC overshoots on blows by up to 3 dB.
 MUSIC_LEVEL = gain(-3)
 UNDER_SPEECH = gain(-5)
 
