@@ -13,6 +13,7 @@ namespace {
 /// In the order of `engine::Tap`.
 constexpr engine::Vibration taps[] = {{1, 0.4F, 0.04F}, {1, 0.8F, 0.06F}, {0, 1, 0.1F}};
 constexpr float cursorPatience = 2;
+constexpr std::chrono::milliseconds preparingTimePerFrame{1};
 constexpr Uint32 hiddenNapMilliseconds = 100;
 
 }  // namespace
@@ -41,8 +42,16 @@ void Desktop::runFrame(engine::World& world) {
     vibrate(world.input());
     speakers_.follow(world.mixer());
     showCursorIfInUse(world.input().devices(), seconds);
-    if (world.sceneIsFresh()) return releaseUnusedAssets();
+    if (world.sceneIsFresh()) return;
+
+    const bool isNewScene = std::exchange(shownSceneLoad_, world.sceneLoads()) != world.sceneLoads();
+    if (isNewScene) releaseUnusedAssets();
     show(world);
+    if (isNewScene) {
+        forecast_.emplace(world);
+    } else {
+        prepareComingPictures();
+    }
 }
 
 void Desktop::handleEvents(engine::World& world) {
@@ -83,6 +92,13 @@ void Desktop::show(engine::World& world) {
     world.each<engine::VideoPlayer>([&](engine::VideoPlayer& video) {
         if (renderer.failedToShow(video.file())) video.giveUp();
     });
+}
+
+void Desktop::prepareComingPictures() {
+    const auto until = std::chrono::steady_clock::now() + preparingTimePerFrame;
+    while (forecast_ && !forecast_->isDone() && std::chrono::steady_clock::now() < until) {
+        if (const std::optional<engine::Name> picture = forecast_->step()) window_.renderer().prepare(*picture);
+    }
 }
 
 void Desktop::showCursorIfInUse(const engine::Devices& devices, float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/host.h"
+#include "engine/render/picture_forecast.h"
 #include "platform/devices/pads.h"
 #include "platform/frame_pacer.h"
 #include "platform/sound/speakers.h"
@@ -35,6 +36,7 @@ private:
     void handleWindowEvent(const SDL_Event& event, engine::World& world);
     void vibrate(engine::Input& input);
     void show(engine::World& world);
+    void prepareComingPictures();
     void showCursorIfInUse(const engine::Devices& devices, float seconds);
 
     engine::Log& log_;
@@ -45,6 +47,8 @@ private:
     bool playerChoseScreen_;
     int targetFrameRate_ = 60;
     std::optional<engine::Tap> tap_;
+    int shownSceneLoad_ = 0;
+    std::optional<engine::PictureForecast> forecast_;
     float mouseIdleSeconds_ = 0;
 };
 

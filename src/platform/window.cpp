@@ -24,11 +24,21 @@ SDL_Rect placeOn(int display, bool fullScreen) {
     return place;
 }
 
+/// SDL would show the software renderer's frames through OpenGL, whose driver alone takes more memory than the game.
+void keepSoftwareFramesPlain() {
+    const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string_view display = SDL_GetCurrentVideoDriver();
+    if (renderer && SDL_strcasecmp(renderer, "software") == 0 && (display == "x11" || display == "offscreen")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
 WindowHandle openWindow(const std::string& title, bool fullScreen) {
     if (!hasDisplay()) {
         throw std::runtime_error(
             "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
+    keepSoftwareFramesPlain();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const Uint32 flags =

@@ -1,86 +1,118 @@
 #include "playtest/bench.h"
 
-#include <array>
-#include <chrono>
+#include <unistd.h>
 
-#include "game/fighters/fighter.h"
+#include <numeric>
+
 #include "game/tags.h"
-#include "platform/graphics/offscreen.h"
 #include "playtest/bot/bot.h"
-#include "playtest/game_run.h"
+#include "playtest/crowd.h"
+#include "playtest/frames.h"
+#include "playtest/stopwatch.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
 
-template <class Work>
-double secondsFor(const Work& work) {
-    const auto began = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-}
+/// Noise only ever adds time, so the best of a few tries counts.
+constexpr int tries = 3;
+constexpr std::size_t fightFrames = 900;
 
-/// A real street with this many enemies, too tough to fall while it is measured.
-std::string crowdScene(int enemies, float spacing) {
-    constexpr std::array kinds{"punk", "hoodlum", "derby", "bruiser", "stumbler", "gym_rat"};
-    std::string scene = "extends: stage/base\nchildren:\n  - {extends: places/02_row}\n";
-    for (int index = 0; index < enemies; ++index) {
-        scene += join("  - {extends: enemies/", kinds[static_cast<std::size_t>(index) % kinds.size()], ", at: [",
-                      8 + spacing * static_cast<float>(index), ", ", -2 - index % 3,
-                      "], aiHealthManager: {InitialHealth: 100000}}\n");
-    }
-    return scene;
-}
+struct Fight {
+    double realtimeFactor = infinity;
+    int blowsDealt = 0;
+    int blowsTaken = 0;
+};
 
-/// The seconds that one second of a two-player fight costs: the best of several tries, as noise only adds.
-double fightCost(int enemies, float spacing) {
-    constexpr int frames = 1200;
-    double best = infinity;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+/// Two bots against a crowd, on top of whoever the scene brings. Every try plays the same, so each frame counts with
+/// its best time. Nothing comes of a scene without fighters, or of one that a video holds up.
+template <class Start>
+std::optional<Fight> measureFight(const Start& start, int enemies, float spacing) {
+    std::vector<double> milliseconds(fightFrames, infinity);
+    Fight fight;
+    for (int attempt = 0; attempt < tries; ++attempt) {
         GameRun run({.players = 2, .difficulty = 1});
-        run.startAtText(crowdScene(enemies, spacing));
+        start(run);
+        run.step();
+        if (!run.world().findByTag(game::tag::Player)) return {};
+        Crowd crowd(run.world(), enemies, spacing);
         Bot bot(run.world(), 2, 1);
         const double began = run.world().clock().time();
-        double cost = 0;
-        for (int frame = 0; frame < frames; ++frame) {
+        for (double& best : milliseconds) {
             bot.act();
-            cost += secondsFor([&] { run.step(); });
+            best = std::min(best, millisecondsOf([&] { run.step(); }));
+            crowd.sustain();
         }
-        best = std::min(best, cost / (run.world().clock().time() - began));
+        if (crowd.blowsDealt == 0) return {};
+        const double cost = std::reduce(milliseconds.begin(), milliseconds.end()) / 1000;
+        fight = {(run.world().clock().time() - began) / cost, crowd.blowsDealt, crowd.blowsTaken};
     }
-    return best;
+    return fight;
 }
 
-/// Each scene is entered from the menu of a new game, so none of its files or pictures has been loaded before.
-double sceneLoadSeconds(int scene) {
-    GameRun run({});
-    run.openMenu();
-    platform::Offscreen screen(run.world().assets());
-    screen.render(run.world());
-    return secondsFor([&] {
-        run.launch(std::to_string(scene));
-        run.step();
-        screen.render(run.world());
-    });
+std::vector<int> shippedScenes() {
+    std::vector<int> scenes;
+    for (GameRun run({}); const auto& [scene, file] : run.world().assets().catalog().scenes) scenes.push_back(scene);
+    return scenes;
+}
+
+void addSlowestFight(Report& report) {
+    Fight slowest;
+    int slowestScene = -1;
+    for (const int scene : shippedScenes()) {
+        const auto fight = measureFight([=](GameRun& run) { run.startAt(std::to_string(scene)); }, 12, 0.8F);
+        if (!fight || fight->realtimeFactor >= slowest.realtimeFactor) continue;
+        slowest = *fight;
+        slowestScene = scene;
+    }
+    if (slowestScene < 0) return report.fail("no scene came to a fight");
+    report.add("realtime_factor", slowest.realtimeFactor);
+    report.add("slowest_fight_scene", slowestScene);
+    report.add("blows_dealt", slowest.blowsDealt);
+    report.add("blows_taken", slowest.blowsTaken);
+}
+
+void addCrowdCost(Report& report) {
+    const auto emptyStreet = [](GameRun& run) {
+        run.startAtText("{extends: stage/base, children: [{extends: places/02_row}]}");
+    };
+    const auto few = measureFight(emptyStreet, 10, 6);
+    const auto many = measureFight(emptyStreet, 100, 0.6F);
+    if (!few || !many) return report.fail("the crowd did not come to a fight");
+    report.add("crowd_cost_ratio", few->realtimeFactor / many->realtimeFactor);
+}
+
+/// In a program that has shown nothing but its menu, and with saves that go to the disk.
+double coldLoadMilliseconds(int scene) {
+    const auto saves = std::filesystem::temp_directory_path() / join("knuckle-row-bench-", getpid());
+    const double milliseconds = ShownGame({.players = 2, .userFolder = saves}).launch(std::to_string(scene));
+    std::filesystem::remove_all(saves);
+    return milliseconds;
+}
+
+void addSlowestLoad(Report& report) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::pair<double, int> worst;
+    for (const int scene : shippedScenes()) {
+        double best = infinity;
+        for (int attempt = 0; attempt < tries && best > worst.first; ++attempt) {
+            best = std::min(best, coldLoadMilliseconds(scene));
+        }
+        worst = std::max(worst, {best, scene});
+    }
+    report.add("worst_scene_load_ms", worst.first);
+    report.add("worst_scene", worst.second);
 }
 
 }  // namespace
 
 Report runBench() {
     Report report;
-    report.add("realtime_factor", 1 / fightCost(12, 0.8F));
-    report.add("crowd_cost_ratio", fightCost(100, 0.6F) / fightCost(10, 6));
-
-    std::pair<double, int> worst;
-    platform::DiskFiles files(platform::assetFolder());
-    Log log;
-    const Assets assets(files, log);
-    for (const auto& [scene, file] : assets.catalog().scenes) {
-        worst = std::max(worst, {std::min(sceneLoadSeconds(scene), sceneLoadSeconds(scene)), scene});
-    }
-    report.add("worst_scene_load_ms", worst.first * 1000);
-    report.add("worst_scene", worst.second);
+    addSlowestFight(report);
+    addCrowdCost(report);
+    addSlowestLoad(report);
     return report;
 }
 

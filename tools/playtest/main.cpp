@@ -95,11 +95,13 @@ int main(int argc, char** argv) {
 
     app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] { report = runBench(); });
 
+    int crowd = 0;
     CLI::App& frames = *app.add_subcommand("frames", "Measure frames and memory in a real window");
-    frames.callback([&] { report = measureFrames(runOptions); });
+    frames.callback([&] { report = measureFrames(runOptions, crowd); });
     addGameOptions(frames, runOptions.game);
     frames.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
     frames.add_option("--seconds", runOptions.seconds, "How long to measure");
+    frames.add_option("--crowd", crowd, "Add this many enemies, and let nobody fall");
 
     SheetOptions sheetOptions;
     CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");

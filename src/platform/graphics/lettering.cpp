@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/graphics/textures.h"
+
 namespace platform {
 namespace {
 
@@ -144,7 +146,9 @@ Lettering::Paragraph Lettering::render(const std::string& text, const Cut& cut) 
 
 TextureHandle Lettering::renderLine(TTF_Font* font, const std::string& line) {
     const SurfaceHandle surface(font ? TTF_RenderUTF8_Blended(font, line.c_str(), toSdl(engine::white)) : nullptr);
-    return TextureHandle(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    TextureHandle texture = surface ? createTexture(renderer_, surface->w, surface->h) : nullptr;
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
+    return texture;
 }
 
 }  // namespace platform

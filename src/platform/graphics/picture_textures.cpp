@@ -1,14 +1,16 @@
 #include "platform/graphics/picture_textures.h"
 
-#include <utility>
+#include "platform/graphics/textures.h"
 
 namespace platform {
 namespace {
 
+using engine::DrawItem;
+using engine::Quad;
 using engine::Rect;
 using engine::Transform;
 
-constexpr std::uint64_t framesOutOfSight = 300;
+constexpr std::uint64_t framesOutOfSightInSoftware = 60;
 
 Transform covering(const Rect& area) { return Transform::of(area.min, 0, area.size()); }
 
@@ -18,26 +20,88 @@ Rect within(const Rect& whole, const Rect& part) {
     return {shares.localPoint(part.min), shares.localPoint(part.max)};
 }
 
+Rect common(const Rect& one, const Rect& other) {
+    return {{std::max(one.min.x, other.min.x), std::max(one.min.y, other.min.y)},
+            {std::min(one.max.x, other.max.x), std::min(one.max.y, other.max.y)}};
+}
+
+bool letsNothingThrough(const engine::Paint& paint) { return !paint.additive && paint.color.a >= 1; }
+
 SDL_BlendMode blendFor(const engine::Paint& paint, bool opaque) {
     if (paint.additive) return SDL_BLENDMODE_ADD;
-    return opaque && paint.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    return opaque && letsNothingThrough(paint) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace
 
-void PictureTextures::draw(const engine::Quad& quad, QuadBatch& batch) {
-    if (quad.picture.empty()) return batch.add(nullptr, blendFor(quad.paint, true), quad.place, quad.paint.color);
+PictureTextures::PictureTextures(SDL_Renderer* renderer, const engine::Files& bakedPictures, engine::Log& log)
+    : renderer_(renderer), files_(bakedPictures), log_(log), inSoftware_(drawsInSoftware(renderer)) {}
 
-    const Texture& texture = textures_.get(quad.picture, [&] { return load(quad.picture); });
-    const Rect& kept = texture.kept;
-    const Rect shown{{std::max(quad.source.min.x, kept.min.x), std::max(quad.source.min.y, kept.min.y)},
-                     {std::min(quad.source.max.x, kept.max.x), std::min(quad.source.max.y, kept.max.y)}};
-    if (!texture.handle || shown.size().x <= 0 || shown.size().y <= 0) return;
-    batch.add(texture.handle.get(), blendFor(quad.paint, texture.opaque),
-              quad.place * covering(within(quad.source, shown)), quad.paint.color, within(kept, shown));
+void PictureTextures::prepare(engine::Name picture) {
+    if (!inSoftware_) textureOf(picture);
 }
 
-void PictureTextures::endFrame() { textures_.endFrame(std::exchange(releasing_, false) ? 0 : framesOutOfSight); }
+std::vector<std::optional<Tiles>> PictureTextures::findVisibleTiles(std::span<const DrawItem> items) {
+    std::vector<std::optional<Tiles>> visible(items.size());
+    // It rounds each part to whole pixels of the picture, so the cuts would show.
+    if (inSoftware_) return visible;
+
+    std::vector<std::size_t> upright;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (const auto* fade = std::get_if<engine::Fade>(&items[index])) {
+            index += std::min(fade->count, items.size());
+        } else if (const auto* quad = std::get_if<Quad>(&items[index]); quad && isUpright(quad->place)) {
+            upright.push_back(index);
+        }
+    }
+    Tiles hidden;
+    for (auto index = upright.rbegin(); index != upright.rend(); ++index) {
+        const Quad& quad = std::get<Quad>(items[*index]);
+        const std::optional<Trimmed> trimmed = trim(quad);
+        if (!trimmed) continue;
+        auto [inked, solid] = Tiles::footprintOf(trimmed->texture.coverage, trimmed->source, trimmed->place);
+        inked.remove(hidden);
+        visible[*index] = inked;
+        if (letsNothingThrough(quad.paint)) hidden.add(solid);
+    }
+    return visible;
+}
+
+void PictureTextures::draw(const Quad& quad, const std::optional<Tiles>& only, QuadBatch& batch) {
+    if (quad.picture.empty()) return batch.add(nullptr, blendFor(quad.paint, true), quad.place, quad.paint.color);
+    const std::optional<Trimmed> trimmed = trim(quad);
+    if (!trimmed) return;
+    const auto& [texture, place, source] = *trimmed;
+    const SDL_BlendMode blend = blendFor(quad.paint, texture.opaque);
+    if (!only) return batch.add(texture.handle.get(), blend, place, quad.paint.color, source);
+
+    const Rect bounds = place.bounds(engine::unitSquare);
+    const auto texelAt = [&](engine::Vec2 point) {
+        return trimmed->source.min + trimmed->source.size() * trimmed->place.localPoint(point);
+    };
+    for (Tiles left = *only; const std::optional<Rect> tiles = left.takeRectangle();) {
+        const Rect part = common(*tiles, bounds);
+        batch.addUpright(texture.handle.get(), blend, part, quad.paint.color, {texelAt(part.min), texelAt(part.max)});
+    }
+}
+
+void PictureTextures::endFrame() {
+    textures_.endFrame(inSoftware_ ? framesOutOfSightInSoftware : std::numeric_limits<std::uint64_t>::max());
+    if (inSoftware_) unpacked_ = {};
+}
+
+void PictureTextures::keepOnly(const engine::DrawList& list) {
+    for (const auto* items : {&list.scene, &list.ui}) {
+        for (const DrawItem& item : *items) {
+            if (const auto* quad = std::get_if<Quad>(&item)) textures_.touch(quad->picture);
+        }
+    }
+    textures_.endFrame(0);
+}
+
+const PictureTextures::Texture& PictureTextures::textureOf(engine::Name picture) {
+    return textures_.get(picture, [&] { return load(picture); });
+}
 
 PictureTextures::Texture PictureTextures::load(engine::Name picture) {
     const std::string file = engine::join(picture, BakedPicture::extension);
@@ -45,15 +109,23 @@ PictureTextures::Texture PictureTextures::load(engine::Name picture) {
         log_.warn(engine::join(files_.locate(file), ": the picture is missing or damaged"));
         return {};
     }
-    const Pixels& pixels = unpacked_.pixels;
-    TextureHandle handle(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+    Pixels& pixels = unpacked_.pixels;
+    TextureHandle handle = createTexture(renderer_, pixels.width, pixels.height);
     if (!handle) {
         log_.warn(engine::join(picture, ": the picture cannot be shown (", SDL_GetError(), ")"));
         return {};
     }
+    pixels.swapRedAndBlue();
     SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.bytesPerRow());
-    return {std::move(handle), unpacked_.kept, unpacked_.opaque};
+    return {std::move(handle), unpacked_.kept, unpacked_.opaque, inSoftware_ ? Coverage() : Coverage(pixels)};
+}
+
+std::optional<PictureTextures::Trimmed> PictureTextures::trim(const Quad& quad) {
+    if (quad.picture.empty()) return {};
+    const Texture& texture = textureOf(quad.picture);
+    const Rect shown = common(quad.source, texture.kept);
+    if (!texture.handle || shown.size().x <= 0 || shown.size().y <= 0) return {};
+    return Trimmed{texture, quad.place * covering(within(quad.source, shown)), within(texture.kept, shown)};
 }
 
 }  // namespace platform

@@ -1,23 +1,30 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/graphics/quad_batch.h"
 #include "platform/graphics/recently_used.h"
+#include "platform/graphics/tiles.h"
 #include "platform/pictures/baked_picture.h"
 
 namespace platform {
 
-/// Draws pictures. Each is loaded when it first comes into sight, and let go some time after it has left.
+/// Draws pictures. Each is loaded when it first comes into sight, unless it has been prepared, and kept until the next
+/// scene. The software renderer is for small machines: it prepares none, and lets go of what has left the screen.
 class PictureTextures {
 public:
-    PictureTextures(SDL_Renderer* renderer, const engine::Files& bakedPictures, engine::Log& log)
-        : renderer_(renderer), files_(bakedPictures), log_(log) {}
+    PictureTextures(SDL_Renderer* renderer, const engine::Files& bakedPictures, engine::Log& log);
 
-    void draw(const engine::Quad& quad, QuadBatch& batch);
+    void prepare(engine::Name picture);
+    /// For each item: the tiles in which it is neither clear nor hidden by later ones, or nothing if it is to be drawn
+    /// whole. Scenery lies several layers deep, and this spares about half of its pixels.
+    std::vector<std::optional<Tiles>> findVisibleTiles(std::span<const engine::DrawItem> items);
+    void draw(const engine::Quad& quad, const std::optional<Tiles>& only, QuadBatch& batch);
     void endFrame();
-    /// Lets go of all that the next frame does not show.
-    void releaseUnused() { releasing_ = true; }
+    /// Lets go of all that this frame will not show.
+    void keepOnly(const engine::DrawList& list);
     void clear() { textures_.clear(); }
 
 private:
@@ -25,17 +32,26 @@ private:
         TextureHandle handle;
         engine::Rect kept;
         bool opaque = false;
+        Coverage coverage;
+    };
+    /// A quad cut down to the part of its picture that the texture holds.
+    struct Trimmed {
+        const Texture& texture;
+        engine::Transform place;
+        engine::Rect source;
     };
 
+    const Texture& textureOf(engine::Name picture);
     Texture load(engine::Name picture);
+    std::optional<Trimmed> trim(const engine::Quad& quad);
 
     SDL_Renderer* renderer_;
     const engine::Files& files_;
     engine::Log& log_;
+    bool inSoftware_;
     RecentlyUsed<engine::Name, Texture> textures_;
     /// All pictures pass through this one: fresh memory for each would cost more than unpacking it.
     BakedPicture unpacked_;
-    bool releasing_ = false;
 };
 
 }  // namespace platform

@@ -18,6 +18,11 @@ public:
         return found->second.value;
     }
 
+    /// Counts as a use, if the entry is there.
+    void touch(const Key& key) {
+        if (const auto found = entries_.find(key); found != entries_.end()) found->second.lastUse = frame_;
+    }
+
     /// Drops what has now gone unused for more than `patience` frames.
     void endFrame(std::uint64_t patience) {
         std::erase_if(entries_, [&](const auto& entry) { return frame_ - entry.second.lastUse > patience; });

@@ -1,5 +1,8 @@
 #include "platform/graphics/renderer.h"
 
+#include <utility>
+
+#include "platform/graphics/textures.h"
 #include "platform/pictures/baked_picture.h"
 
 namespace platform {
@@ -15,6 +18,8 @@ const Transform wholeScreen = Transform::of({}, 0, screenSize);
 RendererHandle createRenderer(SDL_Window* window, Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Nothing needs a depth buffer, and with one llvmpipe passes over its fast way of drawing flat pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     RendererHandle renderer(SDL_CreateRenderer(window, -1, flags));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) failWithSdlError("Cannot draw in the window");
@@ -57,6 +62,7 @@ Renderer::Renderer(SDL_Window* window, Uint32 flags, const Files& assets, Log& l
 void Renderer::draw(const DrawList& list) {
     fitToWindow();
     failedVideos_.clear();
+    if (std::exchange(releasing_, false)) pictures_.keepOnly(list);
     const bool splits = list.chromaticAberration > 0;
     onCanvas_ = qualityLevel > 0 && (splits || hasFade(list.scene) || hasFade(list.ui)) && prepareCanvases();
 
@@ -77,6 +83,16 @@ void Renderer::draw(const DrawList& list) {
     videos_.endFrame(0);
 }
 
+void Renderer::present() {
+    // Without a display nobody waits for a frame, and the driver would put off its work or skip it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        const SDL_Rect corner{viewport_.x, viewport_.y, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
 void Renderer::fitToWindow() {
     SDL_GetRendererOutputSize(renderer_.get(), &windowSize_.x, &windowSize_.y);
     const float zoom =
@@ -91,8 +107,7 @@ void Renderer::fitToWindow() {
 bool Renderer::prepareCanvases() {
     if (canvas_ && spareCanvas_) return true;
     for (TextureHandle* canvas : {&canvas_, &spareCanvas_}) {
-        canvas->reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, viewport_.w,
-                                        viewport_.h));
+        *canvas = createTexture(renderer_.get(), viewport_.w, viewport_.h, SDL_TEXTUREACCESS_TARGET);
     }
     return canvas_ && spareCanvas_;
 }
@@ -110,19 +125,19 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
-    while (!items.empty()) {
-        const DrawItem& item = items.front();
-        items = items.subspan(1);
+    const std::vector<std::optional<Tiles>> visible = pictures_.findVisibleTiles(items);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
         if (const auto* quad = std::get_if<Quad>(&item)) {
-            pictures_.draw(*quad, batch_);
+            pictures_.draw(*quad, visible[index], batch_);
         } else if (const auto* text = std::get_if<TextBlock>(&item)) {
             lettering_.draw(*text, batch_);
         } else if (const auto* frame = std::get_if<VideoFrame>(&item)) {
             drawVideo(*frame);
         } else if (const auto* fade = std::get_if<Fade>(&item)) {
-            const std::size_t count = std::min(fade->count, items.size());
-            drawFaded(items.first(count), fade->alpha);
-            items = items.subspan(count);
+            const std::size_t count = std::min(fade->count, items.size() - index - 1);
+            drawFaded(items.subspan(index + 1, count), fade->alpha);
+            index += count;
         }
     }
 }

@@ -19,12 +19,14 @@ public:
     int qualityLevel = 1;
 
     void draw(const engine::DrawList& list);
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    void present();
     /// What was last drawn and not yet presented.
     Pixels readBack();
 
     /// Lets go of the pictures that the next frame does not show.
-    void releaseUnused() { pictures_.releaseUnused(); }
+    void releaseUnused() { releasing_ = true; }
+    /// Loads a picture ahead of its first showing.
+    void prepare(engine::Name picture) { pictures_.prepare(picture); }
     /// For when the graphics device has lost its textures.
     void forgetTextures();
     /// Whether the last frame wanted to show this video and could not.
@@ -57,6 +59,7 @@ private:
     TextureHandle canvas_;
     TextureHandle spareCanvas_;
     bool onCanvas_ = false;
+    bool releasing_ = false;
 };
 
 }  // namespace platform

@@ -2,7 +2,13 @@
 
 #include <png.h>
 
+#include <utility>
+
 namespace platform {
+
+void Pixels::swapRedAndBlue() {
+    for (Pixel& pixel : data) std::swap(pixel.r, pixel.b);
+}
 
 std::optional<Pixels> decodePng(std::string_view png) {
     png_image image{.version = PNG_IMAGE_VERSION};

@@ -32,6 +32,7 @@ struct Pixels {
     }
     Pixel& at(int x, int y) { return data[static_cast<std::size_t>(y * width + x)]; }
     const Pixel& at(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+    void swapRedAndBlue();
     int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
     std::size_t byteCount() const { return data.size() * sizeof(Pixel); }
 };
