@@ -16,6 +16,21 @@ constexpr float mostCutsPerSide = 64;
 /// Of two triangles.
 constexpr Vec2 corners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}};
 
+/// Draws in the ends that lie far off the screen along one axis. It cuts between the texture's pixels, where nothing
+/// shifts, unless these are so large that the picture is a mere wash.
+void crop(Rect& area, Rect& source, float Vec2::*axis, float texels) {
+    constexpr float margin = 32;
+    const float pixelsPerShare = area.size().*axis / source.size().*axis;
+    const float end = engine::screenSize.*axis;
+    for (const auto side : {&Rect::min, &Rect::max}) {
+        float& at = area.*side.*axis;
+        const float excess = (at - std::clamp(at, 0.F, end)) / pixelsPerShare;
+        const float cut = std::trunc(excess * texels) / texels;
+        source.*side.*axis -= cut;
+        at = std::clamp(at - cut * pixelsPerShare, -margin, end + margin);
+    }
+}
+
 }  // namespace
 
 SDL_Color toSdl(engine::Color color) {
@@ -27,9 +42,11 @@ QuadBatch::QuadBatch(SDL_Renderer* renderer) : renderer_(renderer), inSoftware_(
 
 void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const engine::Transform& place, engine::Color color,
                     const Rect& source) {
+    const bool needsCare = inSoftware_ && texture;
+    if (needsCare && isUpright(place)) return addCropped(texture, blend, place, color, source);
     use(texture, blend);
     const auto piecesAlong = [&](Vec2 side) {
-        const float pieces = inSoftware_ && texture && !isUpright(place) ? side.length() * zoom_ / longestSideInSoftware : 0;
+        const float pieces = needsCare ? side.length() * zoom_ / longestSideInSoftware : 0;
         return pieces > 1 ? static_cast<int>(std::ceil(std::min(pieces, mostCutsPerSide))) : 1;
     };
     const int columns = piecesAlong(place.xAxis);
@@ -56,6 +73,18 @@ void QuadBatch::addUpright(SDL_Texture* texture, SDL_BlendMode blend, const Rect
         };
         addVertex(cornerOf(area), tint, cornerOf(source));
     }
+}
+
+/// SDL's software renderer stretches a whole quad into fresh memory, however little of it is on the screen.
+void QuadBatch::addCropped(SDL_Texture* texture, SDL_BlendMode blend, const engine::Transform& place,
+                           engine::Color color, const Rect& source) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    Rect area{place.origin, place.point({1, 1})};
+    Rect shown = source;
+    crop(area, shown, &Vec2::x, static_cast<float>(size.x));
+    crop(area, shown, &Vec2::y, static_cast<float>(size.y));
+    addUpright(texture, blend, area, color, shown);
 }
 
 void QuadBatch::use(SDL_Texture* texture, SDL_BlendMode blend) {

@@ -26,6 +26,8 @@ public:
     void flush();
 
 private:
+    void addCropped(SDL_Texture* texture, SDL_BlendMode blend, const engine::Transform& place, engine::Color color,
+                    const engine::Rect& source);
     void use(SDL_Texture* texture, SDL_BlendMode blend);
     void addVertex(engine::Vec2 at, SDL_Color tint, engine::Vec2 texel);
 
