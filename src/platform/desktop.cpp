@@ -88,7 +88,7 @@ void Desktop::vibrate(engine::Input& input) {
 void Desktop::show(engine::World& world) {
     Renderer& renderer = window_.renderer();
     renderer.draw(engine::compose(world));
-    renderer.present();
+    window_.present();
     world.each<engine::VideoPlayer>([&](engine::VideoPlayer& video) {
         if (renderer.failedToShow(video.file())) video.giveUp();
     });

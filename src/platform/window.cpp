@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "platform/large_pages.h"
 
 namespace platform {
 namespace {
@@ -24,25 +27,25 @@ SDL_Rect placeOn(int display, bool fullScreen) {
     return place;
 }
 
-/// SDL would show the software renderer's frames through OpenGL, whose driver alone takes more memory than the game.
-void keepSoftwareFramesPlain() {
+/// The software renderer is to be lean, and any other one quick.
+void tuneForRenderer() {
     const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!renderer || SDL_strcasecmp(renderer, "software") != 0) return reserveHeapInLargePages();
+    // SDL would show its frames through OpenGL, whose driver alone takes more memory than the game.
     const std::string_view display = SDL_GetCurrentVideoDriver();
-    if (renderer && SDL_strcasecmp(renderer, "software") == 0 && (display == "x11" || display == "offscreen")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    if (display == "x11" || display == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+/// It opens hidden, as SDL makes it anew for the renderer.
 WindowHandle openWindow(const std::string& title, bool fullScreen) {
     if (!hasDisplay()) {
         throw std::runtime_error(
             "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
     }
-    keepSoftwareFramesPlain();
+    tuneForRenderer();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const SDL_Rect place = placeOn(0, fullScreen);
     WindowHandle window(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags));
     if (!window) failWithSdlError("Cannot open a window");
@@ -54,12 +57,24 @@ WindowHandle openWindow(const std::string& title, bool fullScreen) {
 }  // namespace
 
 Window::Window(const std::string& title, bool fullScreen, const engine::Files& assets, engine::Log& log)
-    : window_(openWindow(title, fullScreen)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, assets, log) {}
+    : window_(openWindow(title, fullScreen)),
+      renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, assets, log),
+      fullScreenIsDue_(fullScreen) {
+    SDL_ShowWindow(window_.get());
+}
 
-bool Window::isFullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+void Window::present() {
+    renderer_.present();
+    if (std::exchange(fullScreenIsDue_, false)) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::isFullScreen() const {
+    return fullScreenIsDue_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Window::setFullScreen(bool fullScreen) {
     if (fullScreen == isFullScreen()) return;
+    fullScreenIsDue_ = false;
     const SDL_Rect place = placeOn(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), fullScreen);
     SDL_SetWindowFullscreen(window_.get(), 0);
     resize(place.w, place.h);

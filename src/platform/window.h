@@ -10,6 +10,7 @@ public:
     Window(const std::string& title, bool fullScreen, const engine::Files& assets, engine::Log& log);
 
     Renderer& renderer() { return renderer_; }
+    void present();
 
     bool isFullScreen() const;
     void setFullScreen(bool fullScreen);
@@ -25,6 +26,8 @@ private:
     Subsystem video_{SDL_INIT_VIDEO};
     WindowHandle window_;
     Renderer renderer_;
+    /// The switch waits for the window manager, so the first frame goes before it, in a window of the display's size.
+    bool fullScreenIsDue_;
 };
 
 }  // namespace platform

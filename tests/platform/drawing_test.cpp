@@ -5,6 +5,7 @@
 #include "engine/render/painter.h"
 #include "platform/graphics/offscreen.h"
 #include "platform/pictures/baked_picture.h"
+#include "platform/sdl.h"
 #include "scratch.h"
 
 namespace {
@@ -23,7 +24,9 @@ constexpr Color blue{0, 0, 1};
 
 struct Drawing : testing::Test {
     Drawing() {
-        std::filesystem::create_directory_symlink(platform::assetFolder() / "fonts", scratch.assets.locate("fonts"));
+        for (const char* folder : {"art", "fonts"}) {
+            std::filesystem::create_directory_symlink(platform::assetFolder() / folder, scratch.assets.locate(folder));
+        }
     }
 
     /// The smallest box in screen space that holds all that is not black.
@@ -104,6 +107,42 @@ TEST_F(Drawing, AMissingPictureWarnsOnce) {
     screen.render(list);
     screen.render(list);
     EXPECT_EQ(log.warnings().size(), 1);
+}
+
+TEST_F(Drawing, SkippingWhatIsClearOrCoveredChangesNothing) {
+    scene.stretched("places/tower/sky_storm", screenRect, {});
+    scene.picture("places/market/terrace_a", Transform::of({300.3F, 90.6F}));
+    scene.picture("places/market/garages", Transform::of({900.5F, -30}, 0, {-1.3F, 1.3F}));
+    scene.picture("places/market/terrace_b", Transform::of({700, 100}), {white.withAlpha(0.5F)});
+    scene.faded(0.5F, [&] { scene.stretched("places/tower/sky_storm", {{0, 0}, {500, 300}}, {}); });
+    const Pixels cut = screen.render(list);
+
+    // What leans, however little, is drawn whole.
+    for (DrawItem& item : list.scene) {
+        if (auto* quad = std::get_if<Quad>(&item)) quad->place.xAxis.y = 1e-6F;
+    }
+    const Pixels whole = screen.render(list);
+    int different = 0;
+    for (std::size_t index = 0; index < whole.data.size(); ++index) {
+        different += std::abs(cut.data[index].b - whole.data[index].b) > 12 ? 1 : 0;
+    }
+    EXPECT_LT(different, 20);
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
+TEST(SoftwareDrawing, CopesWithPicturesFarLargerThanTheScreen) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    const platform::DiskFiles files(platform::assetFolder());
+    Log log;
+    Assets assets(files, log);
+    platform::Offscreen screen(assets);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    for (const auto& [turn, side] : {std::pair(0.F, 60'000.F), {12.F, 3000.F}}) {
+        DrawList list{.background = {0, 1, 0}};
+        Painter::onScreen(assets, list.scene)
+            .stretched("places/tower/sky_storm", Rect::around({}, {side, side}), Transform::of({640, 360}, turn));
+        EXPECT_LT(screen.render(list).at(640, 360).g, 200) << turn;
+    }
 }
 
 TEST(Baking, TrimsMarginsColoursTheEdgeAndRefusesCutFiles) {

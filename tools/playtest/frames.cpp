@@ -56,7 +56,6 @@ Report measureFrames(const RunOptions& options, int crowd) {
             game.frame();
             enemies.sustain();
         }));
-        if (getenv("SLOW") && frames.back() > 20) printf("%zu:%.0f ", frames.size(), frames.back());  // TEMP
     } while (world.clock().realTime() < end && !world.isQuitting());
 
     const auto count = static_cast<double>(frames.size());

@@ -119,7 +119,10 @@ void Lettering::endFrame() {
 
 TTF_Font* Lettering::font(engine::Font face, int size, int outline) {
     const auto open = [&] {
-        Owned<TTF_Font, TTF_CloseFont> opened(TTF_OpenFont(assets_.locate(fileOf(face)).c_str(), size));
+        std::string& file = fontFiles_[face];
+        if (file.empty()) file = assets_.read(fileOf(face)).value_or("");
+        Owned<TTF_Font, TTF_CloseFont> opened(
+            TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size));
         if (opened) {
             TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
             TTF_SetFontOutline(opened.get(), outline);

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/graphics/quad_batch.h"
@@ -47,6 +49,8 @@ private:
     SDL_Renderer* renderer_;
     const engine::Files& assets_;
     engine::Log& log_;
+    /// Read whole: from a file, every letter would cost dozens of system calls.
+    std::map<engine::Font, std::string> fontFiles_;
     RecentlyUsed<std::string, Owned<TTF_Font, TTF_CloseFont>> fonts_;
     RecentlyUsed<std::string, Paragraph> paragraphs_;
 };

@@ -12,6 +12,8 @@ using engine::Transform;
 
 constexpr std::uint64_t framesOutOfSightInSoftware = 60;
 
+std::string fileOf(engine::Name picture) { return engine::join(picture, BakedPicture::extension); }
+
 Transform covering(const Rect& area) { return Transform::of(area.min, 0, area.size()); }
 
 /// `part` in shares of `whole`.
@@ -38,7 +40,7 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer, const engine::Files& ba
     : renderer_(renderer), files_(bakedPictures), log_(log), inSoftware_(drawsInSoftware(renderer)) {}
 
 void PictureTextures::prepare(engine::Name picture) {
-    if (!inSoftware_) textureOf(picture);
+    if (!inSoftware_) awaited_.push_back(picture);
 }
 
 std::vector<std::optional<Tiles>> PictureTextures::findVisibleTiles(std::span<const DrawItem> items) {
@@ -87,7 +89,8 @@ void PictureTextures::draw(const Quad& quad, const std::optional<Tiles>& only, Q
 
 void PictureTextures::endFrame() {
     textures_.endFrame(inSoftware_ ? framesOutOfSightInSoftware : std::numeric_limits<std::uint64_t>::max());
-    if (inSoftware_) unpacked_ = {};
+    if (inSoftware_) needed_ = {};
+    continuePreparing();
 }
 
 void PictureTextures::keepOnly(const engine::DrawList& list) {
@@ -97,27 +100,49 @@ void PictureTextures::keepOnly(const engine::DrawList& list) {
         }
     }
     textures_.endFrame(0);
+    awaited_.clear();
 }
 
 const PictureTextures::Texture& PictureTextures::textureOf(engine::Name picture) {
-    return textures_.get(picture, [&] { return load(picture); });
+    return textures_.get(picture, [&] {
+        unpack(picture, needed_);
+        return upload(needed_);
+    });
 }
 
-PictureTextures::Texture PictureTextures::load(engine::Name picture) {
-    const std::string file = engine::join(picture, BakedPicture::extension);
-    if (!unpacked_.unpack(files_.read(file).value_or(""))) {
-        log_.warn(engine::join(files_.locate(file), ": the picture is missing or damaged"));
+void PictureTextures::unpack(engine::Name picture, Unpacked& into) const {
+    into.name = picture;
+    into.isSound = into.picture.unpack(files_.read(fileOf(picture)).value_or(""));
+    if (!into.isSound) return;
+    into.picture.pixels.swapRedAndBlue();
+    if (!inSoftware_) into.coverage = Coverage(into.picture.pixels);
+}
+
+PictureTextures::Texture PictureTextures::upload(Unpacked& unpacked) {
+    if (!unpacked.isSound) {
+        log_.warn(engine::join(files_.locate(fileOf(unpacked.name)), ": the picture is missing or damaged"));
         return {};
     }
-    Pixels& pixels = unpacked_.pixels;
+    const auto& [pixels, kept, opaque] = unpacked.picture;
     TextureHandle handle = createTexture(renderer_, pixels.width, pixels.height);
     if (!handle) {
-        log_.warn(engine::join(picture, ": the picture cannot be shown (", SDL_GetError(), ")"));
+        log_.warn(engine::join(unpacked.name, ": the picture cannot be shown (", SDL_GetError(), ")"));
         return {};
     }
-    pixels.swapRedAndBlue();
     SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.bytesPerRow());
-    return {std::move(handle), unpacked_.kept, unpacked_.opaque, inSoftware_ ? Coverage() : Coverage(pixels)};
+    return {std::move(handle), kept, opaque, std::move(unpacked.coverage)};
+}
+
+void PictureTextures::continuePreparing() {
+    if (preparing_.valid()) {
+        if (preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        preparing_.get();
+        textures_.get(prepared_.name, [&] { return upload(prepared_); });
+    }
+    for (; !preparing_.valid() && !awaited_.empty(); awaited_.pop_front()) {
+        if (textures_.touch(awaited_.front())) continue;
+        preparing_ = std::async(std::launch::async, [this, picture = awaited_.front()] { unpack(picture, prepared_); });
+    }
 }
 
 std::optional<PictureTextures::Trimmed> PictureTextures::trim(const Quad& quad) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <span>
 
 #include "engine/core/files.h"
@@ -17,6 +19,7 @@ class PictureTextures {
 public:
     PictureTextures(SDL_Renderer* renderer, const engine::Files& bakedPictures, engine::Log& log);
 
+    /// Has the picture unpacked in the background, in its turn.
     void prepare(engine::Name picture);
     /// For each item: the tiles in which it is neither clear nor hidden by later ones, or nothing if it is to be drawn
     /// whole. Scenery lies several layers deep, and this spares about half of its pixels.
@@ -34,6 +37,13 @@ private:
         bool opaque = false;
         Coverage coverage;
     };
+    /// A picture on its way into a texture. These are reused: fresh memory for each would cost more than unpacking it.
+    struct Unpacked {
+        engine::Name name;
+        bool isSound = false;
+        BakedPicture picture;
+        Coverage coverage;
+    };
     /// A quad cut down to the part of its picture that the texture holds.
     struct Trimmed {
         const Texture& texture;
@@ -42,7 +52,9 @@ private:
     };
 
     const Texture& textureOf(engine::Name picture);
-    Texture load(engine::Name picture);
+    void unpack(engine::Name picture, Unpacked& into) const;
+    Texture upload(Unpacked& unpacked);
+    void continuePreparing();
     std::optional<Trimmed> trim(const engine::Quad& quad);
 
     SDL_Renderer* renderer_;
@@ -50,8 +62,10 @@ private:
     engine::Log& log_;
     bool inSoftware_;
     RecentlyUsed<engine::Name, Texture> textures_;
-    /// All pictures pass through this one: fresh memory for each would cost more than unpacking it.
-    BakedPicture unpacked_;
+    Unpacked needed_;
+    std::deque<engine::Name> awaited_;
+    Unpacked prepared_;
+    std::future<void> preparing_;  ///< Works on `prepared_`, so it must be destroyed first.
 };
 
 }  // namespace platform

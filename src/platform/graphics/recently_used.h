@@ -18,9 +18,11 @@ public:
         return found->second.value;
     }
 
-    /// Counts as a use, if the entry is there.
-    void touch(const Key& key) {
-        if (const auto found = entries_.find(key); found != entries_.end()) found->second.lastUse = frame_;
+    /// Counts as a use, if the entry is there; answers whether it is.
+    bool touch(const Key& key) {
+        const auto found = entries_.find(key);
+        if (found != entries_.end()) found->second.lastUse = frame_;
+        return found != entries_.end();
     }
 
     /// Drops what has now gone unused for more than `patience` frames.
