@@ -48,7 +48,7 @@ def glazing(rng, x, y, width, height, frame):
 
 
 def haze(rng):
-    horizon.sky(KIT + "sky_haze", (0, "#6898a8"), (0.45, "#b8c4a8"), (0.8, "#f0d8a0"), (1, "#f0d8a0"))
+    horizon.sky(KIT + "sky_haze", (0, "#2c6cb0"), (0.45, "#68b0cc"), (0.8, "#f0d8a0"), (1, "#f0d8a0"))
     far = "#b0a894"
     works = "".join(
         path(f"M{x - 12} 0l4 {-height}h16l4 {height}z", far) + rect(x - 9, 22 - height, 18, 14, "#c0988c")
@@ -72,7 +72,7 @@ def haze(rng):
         + horizon.lit_windows(rng, 0, -120, 540, -30, "#d8c8a0", 0.6, (18, 12), (28, 30))
     )
     write(KIT + "mid_sheds", (0, -304, 864, 304), tiled(sheds, 864))
-    slab = "#887c74"
+    slab = "#7c6c78"
     rails = "".join(rect(0, y, 864, 7, SOOT, opacity=0.7) + rect(0, y, 864, 2.5, "#c8c0b8") for y in (14, 40))
     paving.ground(
         KIT + "yard",
@@ -80,7 +80,7 @@ def haze(rng):
         paving.flags(rng, (0, 62, 140, 234, 350), 216, slab, 0.05, 3, False),
         paving.wear(rng, 60, slab)
         + rails
-        + "".join(paving.slab(x, 72, 48, 7, "#d8b850", opacity=0.7) for x in range(0, 864, 72)),
+        + "".join(paving.slab(x, 72, 48, 7, "#f0c040", opacity=0.9) for x in range(0, 864, 72)),
         dusk="#302040",
     )
     write(
