@@ -47,11 +47,10 @@ void Desktop::runFrame(engine::World& world) {
     const bool isNewScene = std::exchange(shownSceneLoad_, world.sceneLoads()) != world.sceneLoads();
     if (isNewScene) releaseUnusedAssets();
     show(world);
-    if (isNewScene) {
-        forecast_.emplace(world);
-    } else {
-        prepareComingPictures();
-    }
+    if (!isNewScene) return prepareComingPictures();
+    log_.debug(engine::join("Scene ", world.sceneIndex(), " is on the screen."));
+    window_.finishOpening();
+    forecast_.emplace(world);
 }
 
 void Desktop::handleEvents(engine::World& world) {
@@ -88,7 +87,7 @@ void Desktop::vibrate(engine::Input& input) {
 void Desktop::show(engine::World& world) {
     Renderer& renderer = window_.renderer();
     renderer.draw(engine::compose(world));
-    window_.present();
+    renderer.present();
     world.each<engine::VideoPlayer>([&](engine::VideoPlayer& video) {
         if (renderer.failedToShow(video.file())) video.giveUp();
     });

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/large_pages.h"
+#include "platform/heap.h"
 
 namespace platform {
 namespace {
@@ -63,8 +63,7 @@ Window::Window(const std::string& title, bool fullScreen, const engine::Files& a
     SDL_ShowWindow(window_.get());
 }
 
-void Window::present() {
-    renderer_.present();
+void Window::finishOpening() {
     if (std::exchange(fullScreenIsDue_, false)) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

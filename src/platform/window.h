@@ -10,7 +10,8 @@ public:
     Window(const std::string& title, bool fullScreen, const engine::Files& assets, engine::Log& log);
 
     Renderer& renderer() { return renderer_; }
-    void present();
+    /// Going full screen waits for the window manager, so the first frame is shown before it, at the display's size.
+    void finishOpening();
 
     bool isFullScreen() const;
     void setFullScreen(bool fullScreen);
@@ -26,7 +27,6 @@ private:
     Subsystem video_{SDL_INIT_VIDEO};
     WindowHandle window_;
     Renderer renderer_;
-    /// The switch waits for the window manager, so the first frame goes before it, in a window of the display's size.
     bool fullScreenIsDue_;
 };
 

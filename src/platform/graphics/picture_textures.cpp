@@ -1,6 +1,7 @@
 #include "platform/graphics/picture_textures.h"
 
 #include "platform/graphics/textures.h"
+#include "platform/heap.h"
 
 namespace platform {
 namespace {
@@ -88,8 +89,7 @@ void PictureTextures::draw(const Quad& quad, const std::optional<Tiles>& only, Q
 }
 
 void PictureTextures::endFrame() {
-    textures_.endFrame(inSoftware_ ? framesOutOfSightInSoftware : std::numeric_limits<std::uint64_t>::max());
-    if (inSoftware_) needed_ = {};
+    letGo(inSoftware_ ? framesOutOfSightInSoftware : std::numeric_limits<std::uint64_t>::max());
     continuePreparing();
 }
 
@@ -99,8 +99,22 @@ void PictureTextures::keepOnly(const engine::DrawList& list) {
             if (const auto* quad = std::get_if<Quad>(&item)) textures_.touch(quad->picture);
         }
     }
-    textures_.endFrame(0);
+    letGo(0);
     awaited_.clear();
+}
+
+void PictureTextures::makeRoom(const engine::DrawList& list) {
+    if (!inSoftware_) return;
+    keepOnly(list);
+    shrinkHeap();
+}
+
+void PictureTextures::letGo(std::uint64_t framesUnused) {
+    const std::size_t before = textures_.size();
+    textures_.endFrame(framesUnused);
+    if (!inSoftware_) return;
+    needed_ = {};
+    if (textures_.size() < before) shrinkHeap();
 }
 
 const PictureTextures::Texture& PictureTextures::textureOf(engine::Name picture) {

@@ -28,6 +28,8 @@ public:
     void endFrame();
     /// Lets go of all that this frame will not show.
     void keepOnly(const engine::DrawList& list);
+    /// Frees all the memory that it can, if memory is short.
+    void makeRoom(const engine::DrawList& list);
     void clear() { textures_.clear(); }
 
 private:
@@ -51,6 +53,7 @@ private:
         engine::Rect source;
     };
 
+    void letGo(std::uint64_t framesUnused);
     const Texture& textureOf(engine::Name picture);
     void unpack(engine::Name picture, Unpacked& into) const;
     Texture upload(Unpacked& unpacked);

@@ -26,8 +26,10 @@ RendererHandle createRenderer(SDL_Window* window, Uint32 flags) {
     return renderer;
 }
 
-bool hasFade(std::span<const DrawItem> items) {
-    return std::ranges::any_of(items, [](const DrawItem& item) { return std::holds_alternative<Fade>(item); });
+template <class Item>
+bool hasAny(const DrawList& list) {
+    const auto isOne = [](const DrawItem& item) { return std::holds_alternative<Item>(item); };
+    return std::ranges::any_of(list.scene, isOne) || std::ranges::any_of(list.ui, isOne);
 }
 
 /// The whole pixels of the target that the items may touch.
@@ -62,9 +64,9 @@ Renderer::Renderer(SDL_Window* window, Uint32 flags, const Files& assets, Log& l
 void Renderer::draw(const DrawList& list) {
     fitToWindow();
     failedVideos_.clear();
-    if (std::exchange(releasing_, false)) pictures_.keepOnly(list);
+    releaseBefore(list);
     const bool splits = list.chromaticAberration > 0;
-    onCanvas_ = qualityLevel > 0 && (splits || hasFade(list.scene) || hasFade(list.ui)) && prepareCanvases();
+    onCanvas_ = qualityLevel > 0 && (splits || hasAny<Fade>(list)) && prepareCanvases();
 
     aimAt(onCanvas_ ? canvas_.get() : nullptr);
     clear(list.background);
@@ -91,6 +93,15 @@ void Renderer::present() {
         SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
     SDL_RenderPresent(renderer_.get());
+}
+
+/// What has had its turn goes before the next thing is loaded, so that the two are never in memory together.
+void Renderer::releaseBefore(const DrawList& list) {
+    const bool showsVideo = hasAny<VideoFrame>(list);
+    const bool showedVideo = videos_.size() > 0;
+    if (!showsVideo) videos_.clear();
+    if (std::exchange(releasing_, false)) pictures_.keepOnly(list);
+    if (showsVideo != showedVideo) pictures_.makeRoom(list);
 }
 
 void Renderer::fitToWindow() {

@@ -35,6 +35,7 @@ public:
     engine::Vec2 toScreenSpace(engine::Vec2 shares) const;
 
 private:
+    void releaseBefore(const engine::DrawList& list);
     void fitToWindow();
     bool prepareCanvases();
     void aimAt(SDL_Texture* target);

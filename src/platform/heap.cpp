@@ -1,4 +1,4 @@
-#include "platform/large_pages.h"
+#include "platform/heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -17,6 +17,12 @@ void reserveHeapInLargePages() {
     // The advice outlasts the block.
     const Owned<void, free> block(std::aligned_alloc(static_cast<std::size_t>(getpagesize()), size));
     if (block) madvise(block.get(), size, MADV_HUGEPAGE);
+#endif
+}
+
+void shrinkHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

@@ -6,4 +6,7 @@ namespace platform {
 /// longer to come by than the picture takes to unpack. What is reserved costs nothing until it is used.
 void reserveHeapInLargePages();
 
+/// Gives freed memory back to the system, also where it lies between blocks in use.
+void shrinkHeap();
+
 }  // namespace platform
