@@ -20,7 +20,7 @@ constexpr int tries = 3;
 constexpr std::size_t fightFrames = 900;
 
 struct Fight {
-    double realtimeFactor = infinity;
+    double realtimeFactor = HUGE_VAL;
     int blowsDealt = 0;
     int blowsTaken = 0;
 };
@@ -29,7 +29,7 @@ struct Fight {
 /// its best time. Nothing comes of a scene without fighters, or of one that a video holds up.
 template <class Start>
 std::optional<Fight> measureFight(const Start& start, int enemies, float spacing) {
-    std::vector<double> milliseconds(fightFrames, infinity);
+    std::vector<double> milliseconds(fightFrames, HUGE_VAL);
     Fight fight;
     for (int attempt = 0; attempt < tries; ++attempt) {
         GameRun run({.players = 2, .difficulty = 1});
@@ -96,7 +96,7 @@ void addSlowestLoad(Report& report) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::pair<double, int> worst;
     for (const int scene : shippedScenes()) {
-        double best = infinity;
+        double best = HUGE_VAL;
         for (int attempt = 0; attempt < tries && best > worst.first; ++attempt) {
             best = std::min(best, coldLoadMilliseconds(scene));
         }

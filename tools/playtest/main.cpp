@@ -14,7 +14,9 @@
 
 namespace {
 
-void addGameOptions(CLI::App& command, playtest::GameOptions& options) {
+using namespace playtest;
+
+void addGameOptions(CLI::App& command, GameOptions& options) {
     command.add_option("--players", options.players, "One player or two")->check(CLI::Range(1, 2));
     command.add_option("--difficulty", options.difficulty, "0 is the gentlest")->check(CLI::Range(0, 2));
     command.add_option("--seed", options.seed, "The seed of all random draws");
@@ -22,15 +24,85 @@ void addGameOptions(CLI::App& command, playtest::GameOptions& options) {
     command.add_flag("--log", options.log, "Print the debug log");
 }
 
+/// The commands that look at the data.
+struct DataCommands {
+    SheetOptions sheetOptions;
+
+    void addTo(CLI::App& app, Report& report) {
+        app.add_subcommand("components", "List the registered components")->callback([&] {
+            report = listComponents();
+        });
+        app.add_subcommand("check", "Load all data and check what it needs")->callback([&] { report = checkData(); });
+
+        CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");
+        sheet.callback([&] { report = drawSheet(sheetOptions); });
+        sheet.add_option("body", sheetOptions.body, "The name of a body")->required();
+        sheet.add_option("file", sheetOptions.file, "The PNG file to write")->required();
+        sheet.add_option("--animation", sheetOptions.animation, "Take the clips from this animation");
+        sheet.add_option("--clips", sheetOptions.clips, "Show only these clips")->delimiter(',');
+    }
+};
+
+/// The commands that play.
+struct PlayCommands {
+    RunOptions runOptions;
+    GameOptions campaignOptions;
+    int rounds = 1;
+    MonkeyOptions monkeyOptions;
+
+    void addTo(CLI::App& app, Report& report) {
+        CLI::App& run = *app.add_subcommand("run", "Play one scene")->callback([&] { report = runScene(runOptions); });
+        addGameOptions(run, runOptions.game);
+        run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
+        run.add_option("--seconds", runOptions.seconds, "How long to play at most");
+        run.add_flag("--bot", runOptions.bot, "Play to win");
+        run.add_option("--input", runOptions.inputFile, "Replay the timed input in this file");
+        run.add_option("--shot", runOptions.shots, "Save a screenshot, as SECONDS:FILE.png");
+        run.add_option("--watch", runOptions.watches,
+                       "Print changes of Object/Component.field, Object.at or Object.active");
+
+        CLI::App& campaign = *app.add_subcommand("campaign", "Let the bot play from the menu through the ending");
+        campaign.callback([&] { report = runCampaign(campaignOptions, rounds); });
+        addGameOptions(campaign, campaignOptions);
+        campaign.add_option("--rounds", rounds, "Play it this many times in a row");
+
+        CLI::App& monkey = *app.add_subcommand("monkey", "Hammer every device at random");
+        monkey.callback([&] { report = runMonkey(monkeyOptions); });
+        addGameOptions(monkey, monkeyOptions.game);
+        monkey.add_option("--scene", monkeyOptions.scene, "Begin in this scene instead of the menu");
+        monkey.add_option("--seconds", monkeyOptions.seconds, "How much game time to play");
+        monkey.add_flag("--bot", monkeyOptions.bot, "Let the bot play on, and only interrupt it");
+    }
+};
+
+/// The commands that measure speed.
+struct SpeedCommands {
+    RunOptions frameOptions;
+    int crowd = 0;
+
+    void addTo(CLI::App& app, Report& report) {
+        app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] {
+            report = runBench();
+        });
+
+        CLI::App& frames = *app.add_subcommand("frames", "Measure frames and memory in a real window");
+        frames.callback([&] { report = measureFrames(frameOptions, crowd); });
+        addGameOptions(frames, frameOptions.game);
+        frames.add_option("--scene", frameOptions.scene, "A scene's index or file")->required();
+        frames.add_option("--seconds", frameOptions.seconds, "How long to measure");
+        frames.add_option("--crowd", crowd, "Add this many enemies, and let nobody fall");
+    }
+};
+
 /// The commands that try to break the game.
 struct StressCommands {
-    playtest::PauseOptions pauseOptions;
-    playtest::GameOptions killOptions;
+    PauseOptions pauseOptions;
+    GameOptions killOptions;
     int killCount = 200;
-    playtest::FuzzOptions fuzzOptions;
+    FuzzOptions fuzzOptions;
     std::string fuzzTarget;
 
-    void addTo(CLI::App& app, playtest::Report& report) {
+    void addTo(CLI::App& app, Report& report) {
         CLI::App& pauses = *app.add_subcommand("pauses", "Pause the bot's game and watch the memory");
         pauses.callback([&] { report = measurePauses(pauseOptions); });
         addGameOptions(pauses, pauseOptions.game);
@@ -56,60 +128,18 @@ struct StressCommands {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace playtest;
     CLI::App app("Plays Knuckle Row without a window. The last line of output is a JSON report.");
     app.require_subcommand(1);
     Report report;
 
-    app.add_subcommand("components", "List the registered components")->callback([&] { report = listComponents(); });
-    app.add_subcommand("check", "Load all data and check what it needs")->callback([&] { report = checkData(); });
-
-    RunOptions runOptions;
-    CLI::App& run = *app.add_subcommand("run", "Play one scene")->callback([&] { report = runScene(runOptions); });
-    addGameOptions(run, runOptions.game);
-    run.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
-    run.add_option("--seconds", runOptions.seconds, "How long to play at most");
-    run.add_flag("--bot", runOptions.bot, "Play to win");
-    run.add_option("--input", runOptions.inputFile, "Replay the timed input in this file");
-    run.add_option("--shot", runOptions.shots, "Save a screenshot, as SECONDS:FILE.png");
-    run.add_option("--watch", runOptions.watches,
-                   "Print changes of Object/Component.field, Object.at or Object.active");
-
-    GameOptions campaignOptions;
-    int rounds = 1;
-    CLI::App& campaign = *app.add_subcommand("campaign", "Let the bot play from the menu through the ending");
-    campaign.callback([&] { report = runCampaign(campaignOptions, rounds); });
-    addGameOptions(campaign, campaignOptions);
-    campaign.add_option("--rounds", rounds, "Play it this many times in a row");
-
-    MonkeyOptions monkeyOptions;
-    CLI::App& monkey = *app.add_subcommand("monkey", "Hammer every device at random");
-    monkey.callback([&] { report = runMonkey(monkeyOptions); });
-    addGameOptions(monkey, monkeyOptions.game);
-    monkey.add_option("--scene", monkeyOptions.scene, "Begin in this scene instead of the menu");
-    monkey.add_option("--seconds", monkeyOptions.seconds, "How much game time to play");
-    monkey.add_flag("--bot", monkeyOptions.bot, "Let the bot play on, and only interrupt it");
-
+    DataCommands data;
+    PlayCommands play;
+    SpeedCommands speed;
     StressCommands stress;
+    data.addTo(app, report);
+    play.addTo(app, report);
+    speed.addTo(app, report);
     stress.addTo(app, report);
-
-    app.add_subcommand("bench", "Measure the simulation and the scene loads")->callback([&] { report = runBench(); });
-
-    int crowd = 0;
-    CLI::App& frames = *app.add_subcommand("frames", "Measure frames and memory in a real window");
-    frames.callback([&] { report = measureFrames(runOptions, crowd); });
-    addGameOptions(frames, runOptions.game);
-    frames.add_option("--scene", runOptions.scene, "A scene's index or file")->required();
-    frames.add_option("--seconds", runOptions.seconds, "How long to measure");
-    frames.add_option("--crowd", crowd, "Add this many enemies, and let nobody fall");
-
-    SheetOptions sheetOptions;
-    CLI::App& sheet = *app.add_subcommand("sheet", "Draw a figure's clips as a contact sheet");
-    sheet.callback([&] { report = drawSheet(sheetOptions); });
-    sheet.add_option("body", sheetOptions.body, "The name of a body")->required();
-    sheet.add_option("file", sheetOptions.file, "The PNG file to write")->required();
-    sheet.add_option("--animation", sheetOptions.animation, "Take the clips from this animation");
-    sheet.add_option("--clips", sheetOptions.clips, "Show only these clips")->delimiter(',');
 
     try {
         app.parse(argc, argv);

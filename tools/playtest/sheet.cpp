@@ -42,7 +42,7 @@ std::vector<float> momentsOf(const Strip& strip) {
         for (const Keyframe& key : keys) moments.push_back(key.time);
         return moments;
     }
-    const float gap = strip.clip->length / (strip.clip->loop ? posesPerStrip : posesPerStrip - 1);
+    const float gap = strip.clip->length / static_cast<float>(strip.clip->loop ? posesPerStrip : posesPerStrip - 1);
     while (moments.size() < posesPerStrip) moments.push_back(gap * static_cast<float>(moments.size()));
     return moments;
 }

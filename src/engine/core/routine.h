@@ -79,7 +79,10 @@ struct RoutineHandle {
     std::uint64_t run = 0;
 
     explicit operator bool() const { return run != 0; }
-    auto operator<=>(const RoutineHandle&) const = default;
+    bool operator==(const RoutineHandle&) const = default;
+    bool operator<(const RoutineHandle& other) const {
+        return owner != other.owner ? owner < other.owner : run < other.run;
+    }
 };
 
 /// A local of a routine that acts when the routine ends, however it ends: finished, stopped, hidden or removed.

@@ -45,7 +45,7 @@ void Scheduler::stop(RoutineHandle handle) {
 
 void Scheduler::endAll(const Object& owner) {
     const RoutineHandle last{owner.age(), counter_};
-    for (auto run = runs_.upper_bound({owner.age(), 0}); run != runs_.end() && run->first <= last;) {
+    for (auto run = runs_.upper_bound({owner.age(), 0}); run != runs_.end() && !(last < run->first);) {
         const RoutineHandle handle = run->first;
         end(run);
         run = runs_.upper_bound(handle);

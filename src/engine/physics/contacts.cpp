@@ -52,7 +52,8 @@ void Contacts::addNeighbours(ColliderIndex& index) {
     }
     if (std::ssize(pairs_) == known) return;
     std::ranges::sort(pairs_.begin() + known, pairs_.end(), {}, &Pair::key);
-    pairs_.erase(std::ranges::unique(pairs_.begin() + known, pairs_.end(), {}, &Pair::key).begin(), pairs_.end());
+    const auto samePair = [](const Pair& a, const Pair& b) { return a.key() == b.key(); };
+    pairs_.erase(std::unique(pairs_.begin() + known, pairs_.end(), samePair), pairs_.end());
     std::ranges::inplace_merge(pairs_, pairs_.begin() + known, {}, &Pair::key);
 }
 

@@ -25,7 +25,7 @@ float steppedScale(const Transform& place) {
     return std::exp2(std::ceil(std::log2(scale) * 2 - 0.05F) / 2);
 }
 
-int wholePixels(float length) { return length > 0 ? static_cast<int>(std::min(length, 8192.F) + 0.5F) : 0; }
+int wholePixels(float length) { return length > 0 ? static_cast<int>(std::lround(std::min(length, 8192.F))) : 0; }
 
 int widthOf(TTF_Font* font, const std::string& line) {
     int width = 0;

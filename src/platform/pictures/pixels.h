@@ -28,10 +28,11 @@ struct Pixels {
     void resize(int columns, int rows) {
         width = columns;
         height = rows;
-        data.resize(static_cast<std::size_t>(columns * rows));
+        data.resize(index(0, rows));
     }
-    Pixel& at(int x, int y) { return data[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& at(int x, int y) const { return data[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& at(int x, int y) { return data[index(x, y)]; }
+    const Pixel& at(int x, int y) const { return data[index(x, y)]; }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(std::ptrdiff_t{y} * width + x); }
     void swapRedAndBlue();
     int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
     std::size_t byteCount() const { return data.size() * sizeof(Pixel); }

@@ -18,10 +18,11 @@ void ShawkAttack::onTriggerEnter(engine::Object& other) {
 }
 
 engine::Routine ShawkAttack::Attack() {
+    constexpr engine::Name bite = "Attack";
     co_await engine::nextFrame();
-    anim.raise("Attack");
+    anim.raise(bite);
     co_await engine::seconds(3.5F);
-    anim.clear("Attack");
+    anim.clear(bite);
 }
 
 void ShawkAttack::damage() {
