@@ -12,6 +12,7 @@ using engine::Rect;
 using engine::Transform;
 
 constexpr std::uint64_t framesOutOfSightInSoftware = 60;
+constexpr std::size_t largestUsualPicture = 8 << 20;
 
 std::string fileOf(engine::Name picture) { return engine::join(picture, BakedPicture::extension); }
 
@@ -151,11 +152,16 @@ void PictureTextures::continuePreparing() {
     if (preparing_.valid()) {
         if (preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         preparing_.get();
+        room_ = std::vector<std::byte>();
         textures_.get(prepared_.name, [&] { return upload(prepared_); });
     }
     for (; !preparing_.valid() && !awaited_.empty(); awaited_.pop_front()) {
         if (textures_.touch(awaited_.front())) continue;
-        preparing_ = std::async(std::launch::async, [this, picture = awaited_.front()] { unpack(picture, prepared_); });
+        room_.reserve(largestUsualPicture);
+        preparing_ = std::async(std::launch::async, [this, picture = awaited_.front()] {
+            unpack(picture, prepared_);
+            room_.resize(room_.capacity());
+        });
     }
 }
 

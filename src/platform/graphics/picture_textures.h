@@ -68,7 +68,10 @@ private:
     Unpacked needed_;
     std::deque<engine::Name> awaited_;
     Unpacked prepared_;
-    std::future<void> preparing_;  ///< Works on `prepared_`, so it must be destroyed first.
+    /// The first touch of fresh memory is most of an upload's cost. The background touches this, and it is freed just
+    /// before the driver asks the heap for as much.
+    std::vector<std::byte> room_;
+    std::future<void> preparing_;  ///< Works on the two above, so it must be destroyed first.
 };
 
 }  // namespace platform
