@@ -28,9 +28,6 @@ void Desktop::setResolution(int width, int height, bool fullScreen) {
 }
 
 void Desktop::runFrame(engine::World& world) {
-    const int refreshRate = window_.refreshRate();
-    const float seconds =
-        pacer_.waitForFrame(targetFrameRate_ > 0 ? std::min(targetFrameRate_, refreshRate) : refreshRate);
     handleEvents(world);
     speakers_.setPaused(window_.isHidden());
     if (window_.isHidden()) {
@@ -38,11 +35,11 @@ void Desktop::runFrame(engine::World& world) {
         return pacer_.restart();
     }
 
-    world.frame(seconds);
+    world.frame(frameSeconds_);
     vibrate(world.input());
     speakers_.follow(world.mixer());
-    showCursorIfInUse(world.input().devices(), seconds);
-    if (world.sceneIsFresh()) return;
+    showCursorIfInUse(world.input().devices(), frameSeconds_);
+    if (world.sceneIsFresh()) return waitForFrame();
 
     const bool isNewScene = std::exchange(shownSceneLoad_, world.sceneLoads()) != world.sceneLoads();
     if (isNewScene) releaseUnusedAssets();
@@ -87,10 +84,17 @@ void Desktop::vibrate(engine::Input& input) {
 void Desktop::show(engine::World& world) {
     Renderer& renderer = window_.renderer();
     renderer.draw(engine::compose(world));
+    // The wait comes between the two, so that frames appear evenly however long each takes to draw.
+    waitForFrame();
     renderer.present();
     world.each<engine::VideoPlayer>([&](engine::VideoPlayer& video) {
         if (renderer.failedToShow(video.file())) video.giveUp();
     });
+}
+
+void Desktop::waitForFrame() {
+    const int refreshRate = window_.refreshRate();
+    frameSeconds_ = pacer_.waitForFrame(targetFrameRate_ > 0 ? std::min(targetFrameRate_, refreshRate) : refreshRate);
 }
 
 void Desktop::prepareComingPictures() {

@@ -20,7 +20,7 @@ public:
     /// With `windowed` the game's own wishes for size and full screen are ignored.
     Desktop(const std::string& title, bool windowed, const engine::Files& assets, engine::Log& log);
 
-    /// Waits for the next frame and runs it. While the window is hidden it only waits.
+    /// Runs a frame and shows it when it is due. While the window is hidden it only waits.
     void runFrame(engine::World& world);
 
     void setTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
@@ -36,6 +36,7 @@ private:
     void handleWindowEvent(const SDL_Event& event, engine::World& world);
     void vibrate(engine::Input& input);
     void show(engine::World& world);
+    void waitForFrame();
     void prepareComingPictures();
     void showCursorIfInUse(const engine::Devices& devices, float seconds);
 
@@ -46,6 +47,7 @@ private:
     FramePacer pacer_;
     bool playerChoseScreen_;
     int targetFrameRate_ = 60;
+    float frameSeconds_ = 1.F / 60;
     std::optional<engine::Tap> tap_;
     int shownSceneLoad_ = 0;
     std::optional<engine::PictureForecast> forecast_;

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/graphics/textures.h"
+#include "platform/graphics/driver.h"
 
 namespace platform {
 namespace {

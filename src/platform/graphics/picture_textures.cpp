@@ -1,6 +1,6 @@
 #include "platform/graphics/picture_textures.h"
 
-#include "platform/graphics/textures.h"
+#include "platform/graphics/driver.h"
 #include "platform/heap.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/graphics/quad_batch.h"
 
-#include "platform/graphics/textures.h"
+#include "platform/graphics/driver.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/graphics/textures.h"
+#include "platform/graphics/driver.h"
 #include "platform/pictures/baked_picture.h"
 
 namespace platform {
@@ -79,6 +79,7 @@ void Renderer::draw(const DrawList& list) {
         batch_.add(canvas_.get(), SDL_BLENDMODE_NONE, wholeScreen, white);
     }
     batch_.flush();
+    startDrawing(renderer_.get());
 
     pictures_.endFrame();
     lettering_.endFrame();

@@ -1,4 +1,4 @@
-#include "platform/graphics/textures.h"
+#include "platform/graphics/driver.h"
 
 #include <SDL_opengl.h>
 
@@ -26,6 +26,12 @@ void storeBlueFirst(SDL_Texture* texture, int width, int height) {
 }  // namespace
 
 bool drawsInSoftware(SDL_Renderer* renderer) { return nameOf(renderer) == "software"; }
+
+void startDrawing(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);
+    if (nameOf(renderer) != "opengl") return;
+    if (const auto flush = reinterpret_cast<decltype(&glFlush)>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
 
 TextureHandle createTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access) {
     TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
