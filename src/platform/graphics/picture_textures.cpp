@@ -11,7 +11,7 @@ using engine::Quad;
 using engine::Rect;
 using engine::Transform;
 
-constexpr std::uint64_t framesOutOfSightInSoftware = 60;
+constexpr std::uint64_t framesOutOfSightInSoftware = 20;
 constexpr std::size_t largestUsualPicture = 8 << 20;
 
 std::string fileOf(engine::Name picture) { return engine::join(picture, BakedPicture::extension); }
