@@ -6,6 +6,7 @@ namespace playtest {
 
 void Report::fail(const std::string& reason) {
     std::puts(reason.c_str());
+    std::fflush(stdout);
     ok_ = false;
 }
 

@@ -96,7 +96,7 @@ void Animator::chooseState() {
     const AnimationState* wanted = wantedState();
     if (wanted == state_) {
         if (wanted && isRepeated(*wanted)) enter(wanted);
-    } else if (wanted && wanted->clip == clipName() && playback_.clip()->loop) {
+    } else if (wanted && playback_.clip() && wanted->clip == clipName() && playback_.clip()->loop) {
         state_ = wanted;  // Two states that share a loop pass it on without a jump.
     } else {
         enter(wanted);

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// A few templates that each hold several of the next would stand for millions of objects.
+constexpr int mostTemplates = 3000;
+
 Node& entryOf(Node& map, const Node& like) {
     if (Node* entry = map.find(like.key)) return *entry;
     return map.items.emplace_back(Node{like.kind, like.origin, like.key, {}, {}});
@@ -29,6 +32,11 @@ private:
         const std::string file = templateFile(extends.text);
         if (std::find(chain_.begin(), chain_.end(), file) != chain_.end()) {
             assets_.report(extends.origin, extends.describe() + " extends itself, expected no cycle");
+            return {};
+        }
+        if (++inherited_ > mostTemplates) {
+            if (inherited_ == mostTemplates + 1)
+                assets_.report(extends.origin, "too many templates in one another, expected fewer");
             return {};
         }
         if (!assets_.files().exists(file)) {
@@ -84,6 +92,7 @@ private:
 
     Assets& assets_;
     std::vector<std::string> chain_;
+    int inherited_ = 0;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ Transform bone(Vec2 root, Vec2 tip, float restLength) {
 Skeleton::Limb reachFor(Vec2 root, Vec2 target, float upper, float lower, float bend) {
     const Vec2 along = target == root ? Vec2{0, -1} : (target - root).unit();
     const float full = upper + lower;
-    const float span = std::clamp(distance(root, target), std::abs(upper - lower) + 1, full * greatestStretch);
+    const float span = std::max(std::min(distance(root, target), full * greatestStretch), std::abs(upper - lower) + 1);
     const float toJoint =
         span >= full ? span * upper / full : (span * span + upper * upper - lower * lower) / (2 * span);
     const float bulge = std::sqrt(std::max(0.F, upper * upper - toJoint * toJoint));

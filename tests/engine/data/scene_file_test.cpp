@@ -78,6 +78,25 @@ TEST(SceneFile, CyclesAndBrokenFilesAreReportedAndHarmless) {
     }
 }
 
+TEST(SceneFile, TemplatesThatMultiplyWithoutEndAreCutShort) {
+    ProbeWorld world;
+    constexpr int levels = 30;
+    for (int level = 0; level < levels; ++level) {
+        const std::string next = join("{extends: level", level + 1, "}");
+        world.write(join("templates/level", level, ".yaml"), join("children: [", next, ", ", next, "]"));
+    }
+    world.write(join("templates/level", levels, ".yaml"), "name: leaf");
+    world.load("[{extends: level0}]");
+    EXPECT_THAT(world.takeWarnings(), ElementsAre(HasSubstr("too many templates")));
+}
+
+TEST(SceneFile, AClipWithoutANameIsHarmless) {
+    ProbeWorld world;
+    world.write("animation/odd.yaml", R"({states: [{clip: ""}], clips: {"": {length: 1, loop: true}}})");
+    world.load("[{Animator: {animation: odd}}]");
+    world.step(2);
+}
+
 TEST(SceneFile, LoadsByIndexOrNameAtTheFramesEndAndRefusesWhatIsNoScene) {
     ProbeWorld world;
     world.write("scenes/90_attic.yaml", "children: [{name: attic}]");

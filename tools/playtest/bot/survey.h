@@ -17,7 +17,7 @@ struct Survey {
     explicit Survey(const engine::World& world);
 
     /// How far along the street a place lies outside of where fighters can walk.
-    float beyondReach(engine::Vec2 at) const { return std::abs(at.x - std::clamp(at.x, firstX, lastX)); }
+    float beyondReach(engine::Vec2 at) const { return std::max({firstX - at.x, at.x - lastX, 0.F}); }
     /// The middle of the farthest screen that can be reached.
     engine::Vec2 fightingGround() const { return {std::max((firstX + lastX) / 2, lastX - 10), -3}; }
 

@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "engine/core/registry.h"
 #include "engine/render/compose.h"
 #include "engine/render/draw_list.h"
 #include "engine/storage/bool_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/record.h"
+#include "game/components.h"
 #include "game/flow/state/front_end.h"
 #include "game/flow/state/game_launcher.h"
 #include "playtest/bot/bot.h"
@@ -142,14 +144,19 @@ std::vector<std::string> filesBehind(int scene) {
 bool playSpoiltScene(std::uint64_t seed, int scene, const std::vector<std::string>& files, const FuzzOptions& options) {
     const platform::DiskFiles shipped(platform::assetFolder());
     MemoryFiles assets(&shipped);
+    Log log;
     Mutator mutator(seed);
     for (int count = 0; count < 12; ++count) mutator.learn(*shipped.read(mutator.pick(files)));
+    for (const auto& type : game::components().types()) {
+        mutator.learnComponent(type->name.string(), recordToJson(*type->make()));
+    }
     // The loader goes on after a mistake, so one case can try many.
+    const std::string sceneFile = Assets(shipped, log).catalog().scenes.at(scene);
     do {
-        const std::string& file = mutator.pick(files);
+        const std::string& file = mutator.oneIn(8) ? sceneFile : mutator.pick(files);
         const std::string text = *assets.read(file);
         plant(assets, file, mutator.oneIn(12) ? mutator.spoilBytes(text) : mutator.spoilTree(text), options);
-    } while (!mutator.oneIn(16));
+    } while (!mutator.oneIn(32));
 
     GameRun run({.players = mutator.oneIn(2) ? 1 : 2, .seed = seed, .quiet = true, .assets = &assets});
     run.startAt(scene == game::menuScene ? "2" : join(scene));

@@ -1,6 +1,7 @@
 #include "playtest/stress/mutator.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace playtest {
 namespace {
@@ -57,13 +58,40 @@ void Mutator::learn(const std::string& text) {
     for (const Node* node : allOf(root)) material_.push_back(*node);
 }
 
+void Mutator::learnComponent(const std::string& name, const std::string& fields) {
+    components_.push_back(engine::parseYaml(fields, {}).root);
+    components_.back().key = name;
+}
+
 std::string Mutator::spoilTree(const std::string& text) {
     Node root = engine::parseYaml(text, {}).root;
     do {
+        if (oneIn(2) && spoilComponent(root)) continue;
         Node& node = *pick(allOf(root));
         node.items.empty() ? spoilValue(node) : spoilBranch(node);
     } while (!oneIn(4));
     return written(root);
+}
+
+/// Gives one of the components in the tree an odd field, or its object a stray component; false if there is none.
+bool Mutator::spoilComponent(Node& root) {
+    std::vector<std::tuple<Node*, Node*, const Node*>> found;
+    for (Node* object : allOf(root)) {
+        for (Node& entry : object->items) {
+            const auto known = std::ranges::find(components_, entry.key, &Node::key);
+            if (known != components_.end() && entry.isMap()) found.emplace_back(object, &entry, &*known);
+        }
+    }
+    if (found.empty()) return false;
+    const auto [object, component, known] = pick(found);
+    if (known->items.empty() || oneIn(3)) {
+        if (const Node& stray = pick(components_); !object->find(stray.key)) object->items.push_back(stray);
+    } else {
+        const Node& field = pick(known->items);
+        Node* set = component->find(field.key);
+        spoilValue(set ? *set : component->items.emplace_back(field));
+    }
+    return true;
 }
 
 void Mutator::spoilValue(Node& value) {

@@ -12,6 +12,8 @@ public:
 
     /// Takes the pieces of a text as material to graft into others.
     void learn(const std::string& text);
+    /// Takes a component's fields, as a map of their defaults, to try those too that no file sets.
+    void learnComponent(const std::string& name, const std::string& fields);
     /// Changes a few values, keys and branches.
     std::string spoilTree(const std::string& text);
     /// Flips, cuts, repeats or inserts a few bytes.
@@ -27,11 +29,13 @@ private:
     std::size_t below(std::size_t limit) {
         return static_cast<std::size_t>(random_.integer(0, static_cast<int>(limit)));
     }
+    bool spoilComponent(engine::Node& root);
     void spoilBranch(engine::Node& branch);
     void spoilValue(engine::Node& value);
 
     engine::Random random_;
     std::vector<engine::Node> material_;
+    std::vector<engine::Node> components_;
 };
 
 }  // namespace playtest

@@ -44,7 +44,7 @@ void BlowEffects::blocked() {
 Vec2 BlowEffects::contactWith(const engine::Object& target) const {
     const Vec2 feet = target.position();
     const auto sprite = target.componentInChildren<engine::Sprite>();
-    const float height = sprite ? std::clamp((sprite->bounds().max.y - feet.y) * 0.7F, 0.5F, height_) : height_;
+    const float height = sprite ? std::max(0.5F, std::min((sprite->bounds().max.y - feet.y) * 0.7F, height_)) : height_;
     return feet + Vec2{std::clamp(object().position().x - feet.x, -0.35F, 0.35F), height};
 }
 

@@ -16,7 +16,8 @@ void StreetFence::onLateFrame() {
     const auto collider = sibling<engine::Collider>();
     if (!collider) return;
     const engine::Vec2 feet = collider->bounds().centre();
-    const engine::Vec2 stray = engine::Vec2{std::clamp(feet.x, left, right), std::clamp(feet.y, front, back)} - feet;
+    const engine::Vec2 stray =
+        engine::Vec2{std::max(left, std::min(feet.x, right)), std::clamp(feet.y, front, back)} - feet;
     if (stray.length() > 0.01F) object().setPosition(object().position() + stray);
 }
 
