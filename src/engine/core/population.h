@@ -46,6 +46,8 @@ public:
     /// Removes every top object of the scene now, or all but the kept ones, and whatever their parting hooks create.
     void clearScene(bool keptToo);
 
+    /// Objects and components together.
+    std::size_t size() const { return slots_.size() - freeSlots_.size(); }
     std::vector<Object*> sceneTops() const;
     static bool isTemplate(const Object& object) { return object.dormant_; }
     const ObjectIndex& byTag() const { return byTag_; }

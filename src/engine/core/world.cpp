@@ -131,6 +131,12 @@ ObjectRef World::create(ObjectRef source) {
 
 ObjectRef World::create(ObjectRef source, Vec2 position, float rotation) {
     if (!source) return {};
+    // Several times what the busiest scene holds: only a template that keeps making itself gets here.
+    constexpr std::size_t mostThings = 20'000;
+    if (population().size() > mostThings) {
+        log().warn("The world is full: something creates objects without end");
+        return {};
+    }
     Object& copy = population().copy(*source);
     copy.localPosition = position;
     copy.localRotation = rotation;

@@ -126,6 +126,16 @@ TEST(Templates, CopiesInheritWritesAndPointIntoThemselves) {
     EXPECT_EQ(copy.child("hand")->position(), (Vec2{8, 1}));
 }
 
+TEST(Templates, OneThatKeepsMakingItselfIsStoppedWithAWarning) {
+    ProbeWorld world;
+    world.write("templates/weed.yaml", "Probe: {}");
+    const Template weed = world->templateAt("weed");
+    weed.component<Probe>()->whenStarted = [&] { world->create(weed); };
+    world->create(weed);
+    world.step();
+    EXPECT_THAT(world.takeWarnings(), ElementsAre(testing::HasSubstr("full")));
+}
+
 TEST(Clock, PauseStopsPhysicsButNotFramesAndAStallIsNotCaughtUp) {
     ProbeWorld world;
     world.load("[{name: a, Probe: {steps: true}}]");
