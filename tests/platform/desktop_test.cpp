@@ -65,7 +65,7 @@ struct OnDesktop : testing::Test {
 };
 
 /// The amplitude of ffmpeg's sine.
-constexpr float tone = 0.125F;
+constexpr float tone = 0.125F * platform::Speakers::headroom;
 
 TEST_F(OnDesktop, PadsDriveTheirOwnPlayersAndReturnToThem) {
     open("[]");

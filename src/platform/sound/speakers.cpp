@@ -9,8 +9,9 @@ using engine::Voice;
 
 constexpr Uint16 pairsPerFill = 1024;
 
-/// Leaves all but the loudest samples alone, and bends those so that a pile of sounds never clips.
-float limited(float sample) {
+/// Bends the loudest samples, so that a pile of sounds never clips.
+float limited(float sum) {
+    const float sample = sum * Speakers::headroom;
     constexpr float knee = 0.8F;
     const float excess = std::abs(sample) - knee;
     return excess <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);

@@ -11,6 +11,9 @@ namespace platform {
 /// Makes the mixer's voices heard. Without a sound device it does nothing.
 class Speakers {
 public:
+    /// Scales the whole mix, to leave room for a blow, its voice and the music at once.
+    static constexpr float headroom = 0.6F;
+
     Speakers(const engine::Files& assets, engine::Log& log);
     Speakers(const Speakers&) = delete;
     Speakers& operator=(const Speakers&) = delete;
