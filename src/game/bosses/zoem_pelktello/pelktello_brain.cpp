@@ -8,15 +8,7 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-constexpr State states[] = {State::idle,           State::attack,       State::detect,     State::death,
-                            State::teleport,       State::moveAway,     State::patrol,     State::Hit,
-                            State::moveAwayFromAI, State::moveToPlayer, State::spawnEnemy, State::Heal};
-
-}  // namespace
-
-PelktelloAIStateManager::PelktelloAIStateManager() : MeleeBrain({.states = states, .longestStand = 50}) {}
+PelktelloAIStateManager::PelktelloAIStateManager() : MeleeBrain({.states = numbering::summoner, .longestStand = 50}) {}
 
 std::string_view PelktelloAIStateManager::nameInData(State state) const {
     return state == State::moveToPlayer ? "movetoPlayer" : nameOf(state);

@@ -40,6 +40,10 @@ inline constexpr State street[] = {State::moveToPlayer, State::idle,           S
 inline constexpr State common[] = {State::moveToPlayer,   State::idle,     State::attack, State::detect,
                                    State::death,          State::moveAway, State::patrol, State::Hit,
                                    State::moveAwayFromAI, State::decide};
+/// William's and Pelktello's, who call in others.
+inline constexpr State summoner[] = {State::idle,           State::attack,       State::detect,     State::death,
+                                     State::teleport,       State::moveAway,     State::patrol,     State::Hit,
+                                     State::moveAwayFromAI, State::moveToPlayer, State::spawnEnemy, State::Heal};
 }  // namespace numbering
 
 /// Values of `EnemyBrain::attackStyle`.

@@ -10,16 +10,12 @@ using namespace engine;
 
 namespace {
 
-constexpr State states[] = {State::idle,           State::attack,       State::detect,     State::death,
-                            State::teleport,       State::moveAway,     State::patrol,     State::Hit,
-                            State::moveAwayFromAI, State::moveToPlayer, State::spawnEnemy, State::Heal};
-
 constexpr int desperateHealth = 50;
 constexpr int healthRegained = 20;
 
 }  // namespace
 
-WilliamAIStateManager::WilliamAIStateManager() : EnemyBrain(states) {}
+WilliamAIStateManager::WilliamAIStateManager() : EnemyBrain(numbering::summoner) {}
 
 void WilliamAIStateManager::listFields(Fields& fields) {
     EnemyBrain::listFields(fields);
