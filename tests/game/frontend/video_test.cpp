@@ -43,6 +43,45 @@ TEST(VideoScene, TheOpeningPlaysItsSecondVideoToTheEnd) {
     EXPECT_EQ(game->sceneIndex(), 2);
 }
 
+/// Holds the skip in the opening until its second video starts; answers the game time at which it did.
+double skipToTheSecondVideo(MenuGame& game, int players) {
+    game.beginAt(1, players);
+    game.run(0.5F);
+    game.devices().setKey(Key::Space, true);
+    EXPECT_TRUE(game.runUntil([&] { return game.get<game::load>("Loader").noOfClicks == 1; }, 3));
+    return game->clock().time();
+}
+
+TEST(VideoScene, ASkipToTheSecondVideoLetsItPlayToItsEnd) {
+    for (const int players : {1, 2}) {
+        MenuGame game;
+        const double begun = skipToTheSecondVideo(game, players);
+        game.devices().setKey(Key::Space, false);
+        const auto& video = game.get<engine::VideoPlayer>("Video");
+        EXPECT_EQ(video.file().text(), "streaming/opening_2.mp4");
+        const float length = video.length();
+        ASSERT_LT(begun + 5, game.get<game::load>("Loader").videotime) << "long before the first video would end";
+
+        // Past the moment at which the first video would have handed over by itself, until the scene is left.
+        float played = 0;
+        for (game.step(); game->sceneIndex() == 1 && game->clock().time() < begun + 60; game.step()) {
+            ASSERT_GE(video.time(), played) << "started over at " << game->clock().time();
+            played = video.time();
+        }
+        EXPECT_NEAR(played, length, 0.05);
+        EXPECT_NEAR(game->clock().time() - begun, length + 1.1, 0.1);
+        EXPECT_EQ(game->sceneIndex(), 2);
+    }
+}
+
+TEST(VideoScene, HoldingOnSkipsTheSecondVideoToo) {
+    MenuGame game;
+    skipToTheSecondVideo(game, 1);
+    // The exit's fade may load the next scene before the skip's own wait is over.
+    EXPECT_LT(timeToLeave(game), 2.05);
+    EXPECT_EQ(game->sceneIndex(), 2);
+}
+
 TEST(VideoScene, AnyDeviceHeldForTwoSecondsSkipsAndLettingGoStartsOver) {
     const std::function<void(engine::Devices&, bool)> holds[]{
         [](auto& devices, bool down) { devices.setKey(Key::Space, down); },

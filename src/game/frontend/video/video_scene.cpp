@@ -99,7 +99,8 @@ engine::Routine load::Loadlevel() {
 engine::Routine load::Loadleveltime() {
     gateObj.show();
     co_await engine::seconds(videotime);
-    start(skipper());
+    // A skip may have started the second video already; starting it again would cut its end off.
+    if (noOfClicks == 0) start(skipper());
 }
 
 engine::Routine load::skipper() {
