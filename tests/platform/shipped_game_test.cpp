@@ -62,7 +62,8 @@ TEST_F(ShippedGame, IsStartedPausedAndQuitThenContinuesWithItsVolume) {
     send("keyup space");
     ASSERT_TRUE(reachesScene(2));
     ASSERT_TRUE(turnsMusicDownTo(-1.8F));
-    ASSERT_TRUE(press("Escape", resume) && press("Up", mainMenu) && press("Return", continueOne));
+    ASSERT_TRUE(press("Escape", pauseSettings) && press("Up", resume) && press("Up", mainMenu));
+    ASSERT_TRUE(press("Return", continueOne));
     ASSERT_TRUE(press("Left", onePlayer) && press("Down", twoPlayers) && press("Down", chapters));
     ASSERT_TRUE(press("Down", titleSettings) && press("Right", quit));
     send("key Return");

@@ -49,10 +49,48 @@ TEST(Pause, AfterTheSettingsOnlyTheResumeButtonResumes) {
     game.press(PadButton::B);
     game.press(PadButton::Start);
     expectPaused(game, true);
+    game.press(PadButton::Up);
     game.press(PadButton::A);
     expectPaused(game, false);
     game.press(PadButton::Start);
     expectPaused(game, true);
+}
+
+TEST(Pause, BackingOutOfTheSettingsLeavesTheFocusOnTheirButton) {
+    using Step = std::function<void(MenuGame&)>;
+    struct Way {
+        Step open, back, confirm;
+    };
+    const Way ways[]{
+        {[](auto& game) {
+             game.press(PadButton::Start);
+             game.press(PadButton::Down);
+             game.press(PadButton::A);
+         },
+         [](auto& game) { game.press(PadButton::B); }, [](auto& game) { game.press(PadButton::A); }},
+        {[](auto& game) {
+             game.press(Key::Escape);
+             game.press(Key::Down);
+             game.press(Key::Enter);
+         },
+         [](auto& game) { game.press(Key::Escape); }, [](auto& game) { game.press(Key::Enter); }},
+        {[](auto& game) {
+             game.touch("Pause Button/Pause");
+             game.touch("Paused/Settings");
+         },
+         [](auto& game) { game.touch("Pause Settings/Back"); }, [](auto& game) { game.press(Key::Enter); }},
+    };
+    for (const auto& [open, back, confirm] : ways) {
+        MenuGame game;
+        game.begin(1);
+        open(game);
+        ASSERT_TRUE(game.find("Pause Settings").isActive());
+        back(game);
+        expectPaused(game, true);
+        EXPECT_EQ(game.focus(), "Settings");
+        confirm(game);
+        EXPECT_TRUE(game.find("Pause Settings").isActive());
+    }
 }
 
 TEST(Pause, BackingOutWithThePadNeitherSpendsASpecialNorKillsItsButton) {

@@ -101,7 +101,7 @@ void MainMenuSettings::onStart() {
 
 void Settings::listFields(engine::Fields& fields) {
     SettingsPanel::listFields(fields);
-    fields("pause", pause)("settings", settings)("resume", resume);
+    fields("pause", pause)("settings", settings)("settingsButton", settingsButton);
 }
 
 void Settings::listCalls(engine::Calls& calls) {
@@ -115,10 +115,12 @@ void Settings::onFrame() {
     SettingsPanel::onFrame();
 }
 
+// The focus goes back to the button that opened the panel, so that a player who backs out is where they left off.
+// It is chosen after the pause panel shows, or the button that takes the focus whenever that shows would keep it.
 void Settings::Back() {
-    if (resume) resume->select();
     pause.show();
     settings.hide();
+    if (settingsButton) settingsButton->select();
 }
 
 }  // namespace game

@@ -53,7 +53,7 @@ class Settings : public SettingsPanel {
 public:
     engine::ObjectRef pause;
     engine::ObjectRef settings;
-    engine::Ref<engine::Button> resume;
+    engine::Ref<engine::Button> settingsButton;  ///< The pause panel's button that opens this one.
 
     void Back();
 
