@@ -1,5 +1,6 @@
 #include "game/frontend/quiz/dialogue_quiz.h"
 
+#include "engine/ui/graphics.h"
 #include "game/frontend/quiz/speech_bubble.h"
 #include "menu_game.h"
 
@@ -112,6 +113,30 @@ TEST(DialogueQuiz, TheFocusPassesOverAGreyedAnswerAndTheQuestionIsAskedAgain) {
     talk.press(PadButton::Right, 1);
     talk.press(PadButton::A, 1);
     EXPECT_EQ(talk.question(), "2");
+}
+
+TEST(DialogueQuiz, TheQuestionSaysHowToAnswerWithTheDeviceInUse) {
+    for (const int scene : {roadblock, den}) {
+        Talk talk(scene);
+        ASSERT_TRUE(talk.find("Question 1/Hint"));
+        const auto shown = [&] {
+            std::string names;
+            talk.find("Question 1/Hint")->walk([&](const Object& part) {
+                if (part.component<Text>() && !isVeiled(part)) names += part.name().text();
+            });
+            return names;
+        };
+        EXPECT_EQ(shown(), "") << "before the question is asked";
+        ASSERT_EQ(talk.question(), "1");
+        EXPECT_EQ(shown(), "Key");
+        talk.press(PadButton::Right);
+        EXPECT_EQ(shown(), "Pad");
+        talk.devices().setTouch(0, {1150, 560});
+        talk.devices().liftTouch(0);
+        talk.run(0.25F);
+        EXPECT_EQ(shown(), "Touch");
+        EXPECT_EQ(talk.question(), "1");
+    }
 }
 
 TEST(DialogueQuiz, APauseHoldsTheLineOnScreen) {
