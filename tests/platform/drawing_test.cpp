@@ -89,6 +89,32 @@ TEST_F(Drawing, TextIsAlignedOnItsCapitalsAndWrapsAtItsWidth) {
     EXPECT_GT(box.size().y, 70);
 }
 
+TEST_F(Drawing, APlateFillsTheRoomAroundTheLettersAndLeansAboutItsMiddle) {
+    const auto render = [&](TextStyle style) {
+        list.scene.clear();
+        scene.text("HIT", style, Transform::of({400, 300}));
+        return screen.render(list);
+    };
+    // Hung from its capitals, its middle lies away from its origin.
+    const Rect letters = inked(render({.size = 100, .verticalAlign = VerticalAlign::Top}));
+    const auto colorAbove = [&](const Pixels& pixels, float gap) {
+        return pixels.at(static_cast<int>(letters.centre().x), static_cast<int>(screenSize.y - letters.max.y - gap));
+    };
+
+    TextStyle style{.size = 100, .outline = 4, .verticalAlign = VerticalAlign::Top, .plate = 16, .plateColor = red};
+    const Pixels upright = render(style);
+    EXPECT_THAT(colorAbove(upright, 18), HasColor(255, 0, 0)) << "past the outline";
+    EXPECT_THAT(colorAbove(upright, 24), HasColor(0, 0, 0));
+    EXPECT_THAT(upright.at(400, static_cast<int>(screenSize.y - letters.centre().y)), HasColor(255, 255, 255))
+        << "the letters are in front";
+    const Rect plate = inked(upright);
+
+    style.plateSlant = 0.5F;
+    const Rect leaning = inked(render(style));
+    EXPECT_NEAR(leaning.size().x - plate.size().x, plate.size().y / 2, 3);
+    EXPECT_NEAR(leaning.centre().x, plate.centre().x, 2);
+}
+
 TEST_F(Drawing, AVideoShowsTheFrameThatIsDue) {
     scratch.generate("film.mp4",
                      "-f lavfi -i 'color=red:s=64x36:d=1[a];color=blue:s=64x36:d=1[b];[a][b]concat' -pix_fmt yuv420p");

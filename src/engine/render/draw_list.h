@@ -45,6 +45,11 @@ struct TextStyle {
     float wrapWidth = 0;  ///< With 0, lines break only at '\n'.
     float lineSpacing = 1.2F;
     float slant = 0;  ///< How far the letters lean right for each pixel of height.
+    /// A panel behind the lines that reaches this far past their capitals, baseline and outline; 0 shows none. It
+    /// keeps a label readable over whatever lies behind it.
+    float plate = 0;
+    Color plateColor = Color::bytes(0x1b, 0x12, 0x26);
+    float plateSlant = 0;  ///< How far the panel leans right for each pixel of height.
 };
 
 struct TextBlock {

@@ -10,6 +10,7 @@ void listTextStyle(Fields& fields, TextStyle& style) {
     fields("align", style.align, {"Left", "Centre", "Right"});
     fields("verticalAlign", style.verticalAlign, {"Top", "Middle", "Bottom"});
     fields("wrapWidth", style.wrapWidth)("lineSpacing", style.lineSpacing)("slant", style.slant);
+    fields("plate", style.plate)("plateColor", style.plateColor)("plateSlant", style.plateSlant);
 }
 
 void WorldText::listFields(Fields& fields) {

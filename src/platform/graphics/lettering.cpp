@@ -96,6 +96,22 @@ void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
     const float firstBaseline = std::round(height * shareOf(style.verticalAlign)) - capHeight;
     const Transform place = block.place * Transform::of({}, 0, {1 / density, 1 / density});
     const engine::Color outlineColor = style.outlineColor.withAlpha(style.outlineColor.a * block.color.a);
+    if (style.plate > 0) {
+        float left = 0;
+        float right = 0;
+        for (const Line& line : paragraph.lines) {
+            const float start = -std::round(static_cast<float>(line.width) * shareOf(style.align));
+            left = std::min(left, start);
+            right = std::max(right, start + static_cast<float>(line.width));
+        }
+        const float reach = static_cast<float>(cut.outline) + style.plate * density;
+        const float top = firstBaseline + capHeight + reach;
+        const engine::Rect box{{left - reach, top - height - 2 * reach}, {right + reach, top}};
+        // It leans about its middle, so that it stays behind the letters.
+        const Transform leaning{{1, 0}, {style.plateSlant, 1}, {-style.plateSlant * box.centre().y, 0}};
+        batch.add(nullptr, SDL_BLENDMODE_BLEND, place * leaning * Transform::of(box.min, 0, box.size()),
+                  style.plateColor.withAlpha(style.plateColor.a * block.color.a));
+    }
 
     // All outlines first, so that none covers the letters of the line above.
     for (const bool outlines : {true, false}) {

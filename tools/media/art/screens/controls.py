@@ -58,7 +58,8 @@ def table():
 
 
 def strip(name, devices):
-    """The actions side by side, with a line of caps for each device."""
+    """The actions side by side, with a line of caps for each device. It stands on its pivot, so that strips of any
+    height sit at the foot of the screen alike."""
     columns = (-270, -130, -35, 65, 165, 265, 372)
     height = 46 + 42 * len(devices)
     shapes = slab(920, height, NIGHT, ink=5, y=height / 2, x=height * 0.05, lean=0.1, fill_opacity=0.96)
@@ -68,7 +69,7 @@ def strip(name, devices):
         y = 60 + 42 * row
         shapes += text(-402, y + 8, title, 22, colour)
         shapes += "".join(caps(label, draw_cap, x, y) for x, label in zip(columns, labels))
-    save(f"ui/menu/{name}", (-480, -6, 960, height + 12), shapes)
+    save(f"ui/menu/{name}", (-480, -height - 6, 960, height + 12), group(shapes, y=-height))
 
 
 def draw():

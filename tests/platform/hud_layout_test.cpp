@@ -1,0 +1,136 @@
+// Whether what the first street shows for a while keeps clear of the HUD, as the screen draws them both.
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/input/input.h"
+#include "engine/render/compose.h"
+#include "engine/ui/widget.h"
+#include "game/fighters/fighter.h"
+#include "game/specials/held_special.h"
+#include "game/tags.h"
+#include "platform/graphics/offscreen.h"
+#include "playtest/game_run.h"
+
+namespace {
+
+using namespace engine;
+using game::PUSTATE;
+
+/// The pixels that a part of the screen covers.
+struct Cover {
+    std::vector<bool> covered = std::vector<bool>(static_cast<std::size_t>(screenSize.x * screenSize.y));
+
+    void add(const platform::Pixels& pixels) {
+        for (std::size_t index = 0; index < pixels.data.size(); ++index) {
+            const platform::Pixel& pixel = pixels.data[index];
+            // Past the soft edges of what is drawn over black.
+            if (std::max({pixel.r, pixel.g, pixel.b}) > 12) covered[index] = true;
+        }
+    }
+    int count() const { return static_cast<int>(std::ranges::count(covered, true)); }
+    /// The box around the pixels that both cover, from the top left corner, as "x y width height".
+    std::string sharedWith(const Cover& other) const {
+        int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+        const auto width = static_cast<int>(screenSize.x);
+        for (std::size_t index = 0; index < covered.size(); ++index) {
+            if (!covered[index] || !other.covered[index]) continue;
+            const int x = static_cast<int>(index) % width;
+            const int y = static_cast<int>(index) / width;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        return right < 0 ? "" : join(left, " ", top, " ", right - left + 1, " ", bottom - top + 1);
+    }
+};
+
+struct HudLayout : testing::TestWithParam<int> {
+    HudLayout() {
+        run.startAt("2");
+        for (int frame = 0; frame < 120; ++frame) run.step();
+        hint = run.world().findByName("Controls Hint")->descendant("Hint").component<Canvas>();
+        run.world().each<Canvas>([&](Canvas& canvas) { canvases.push_back(&canvas); });
+    }
+
+    /// Only the canvases that `shows` picks, over black.
+    platform::Pixels draw(const std::function<bool(const Canvas&)>& shows) {
+        std::vector<bool> were;
+        for (Canvas* canvas : canvases) {
+            were.push_back(canvas->isEnabled());
+            canvas->setEnabled(canvas->isEnabled() && shows(*canvas));
+        }
+        DrawList list = compose(run.world());
+        list.scene.clear();
+        for (std::size_t index = 0; index < canvases.size(); ++index) canvases[index]->setEnabled(were[index]);
+        return screen.render(list);
+    }
+    platform::Pixels drawHint() {
+        return draw([&](const Canvas& canvas) { return &canvas == hint.get(); });
+    }
+    platform::Pixels drawAllButHint() {
+        return draw([&](const Canvas& canvas) { return &canvas != hint.get(); });
+    }
+
+    void forEachFighter(const std::function<void(ObjectRef)>& visit) {
+        for (const Name tag : {game::tag::Player, game::tag::Player2}) {
+            if (const ObjectRef body = run.world().findByTag(tag)) visit(body);
+        }
+    }
+
+    /// Shows each special in turn, with the widest count, and adds up what the HUD covers.
+    void addEverythingTheHudShows(Cover& hud) {
+        for (int special = 1; special <= static_cast<int>(PUSTATE::JACK); ++special) {
+            forEachFighter([&](ObjectRef body) {
+                body.component<game::pickupManager>()->currentState = static_cast<PUSTATE>(special);
+                // A blow taken would end the count.
+                game::Fighter::of(body).health->Invulnarable = true;
+                game::Fighter::of(body).combat->hits = 0;
+            });
+            run.step();
+            forEachFighter([](ObjectRef body) { game::Fighter::of(body).combat->hits = 99; });
+            // Until the badge and the count have come in.
+            for (int frame = 0; frame < 30; ++frame) run.step();
+            hud.add(drawAllButHint());
+        }
+    }
+
+    playtest::GameRun run{{.players = GetParam(), .quiet = true}};
+    platform::Offscreen screen{run.world().assets()};
+    Ref<Canvas> hint;
+    std::vector<Canvas*> canvases;
+};
+
+TEST_P(HudLayout, TheControlsHintHidesNoPartOfItOnAnyDevice) {
+    ASSERT_TRUE(hint);
+    Devices& devices = run.world().input().devices();
+    const std::vector<std::pair<std::string, std::function<void()>>> uses{
+        {"keys",
+         [&] {
+             devices.setKey(Key::Q, true);
+             devices.setKey(Key::Q, false);
+         }},
+        {"pad", [&] { devices.setPadButton(0, PadButton::LeftShoulder, true); }},
+        {"touch",
+         [&] {
+             devices.setTouch(1, {640, 400});
+             devices.liftTouch(1);
+         }},
+    };
+    for (const auto& [device, use] : uses) {
+        use();
+        run.step();
+        devices.setPadButton(0, PadButton::LeftShoulder, false);
+        Cover banner;
+        banner.add(drawHint());
+        Cover hud;
+        addEverythingTheHudShows(hud);
+        banner.add(drawHint());
+        EXPECT_GT(banner.count(), 20'000) << device << ": the hint shows";
+        EXPECT_GT(hud.count(), 20'000) << device;
+        EXPECT_EQ(banner.sharedWith(hud), "") << device << " with " << GetParam() << " players";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, HudLayout, testing::Values(1, 2));
+
+}  // namespace
