@@ -93,9 +93,7 @@ void CutOut::addStreak() {
     const Streak& streak = pose_.streak;
     const bool isHand = streak.tip == Streak::Tip::NearHand || streak.tip == Streak::Tip::FarHand;
     if (streak.size < 0.35F || !(isHand ? body_.hands[0] : body_.foot).exists()) return;
-    const std::array limbs{&skeleton_.nearArm, &skeleton_.farArm, &skeleton_.nearLeg, &skeleton_.farLeg};
-    const Vec2 tip = limbs[static_cast<std::size_t>(streak.tip)]->tip.point(isHand ? Vec2{0, -14} : Vec2{8, -4});
-    add(body_.streak, Transform::of(tip, streak.angle, {streak.size, 1}));
+    add(body_.streak, Transform::of(skeleton_.striking(streak.tip), streak.angle, {streak.size, 1}));
 }
 
 void CutOut::castShadow() {

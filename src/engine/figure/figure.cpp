@@ -1,5 +1,8 @@
 #include "engine/figure/figure.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/world.h"
 #include "engine/data/assets.h"
 #include "engine/figure/cut_out.h"
@@ -31,14 +34,12 @@ void Figure::draw(Painter& painter) const {
     if (!body) return;
     const FigureBody& parts = loadedBody();
     const CutOut cutOut(parts, currentPose(), static_cast<float>(world().clock().time()));
-    Transform stance = drawnTransform();
-    stance.origin.y += depth;
-    if (parts.faces == FigureBody::Side::Left) stance.xAxis = -stance.xAxis;
+    const Transform standing = stance();
 
     const auto paint = [&](const CutOut::Placed& placed, Color tint) {
         Transform place = placed.place;
         place.origin = place.origin * pixel;
-        painter.piece(parts.sheet, placed.piece->area, placed.piece->pivot, stance * place, {tint, additive});
+        painter.piece(parts.sheet, placed.piece->area, placed.piece->pivot, standing * place, {tint, additive});
     };
     if (shadow && parts.shadow.exists()) paint(cutOut.shadow(), white.withAlpha(color.a));
     painter.faded(color.a, [&] {
@@ -81,6 +82,25 @@ Pose Figure::currentPose() const {
     const Pose shown = withStepsTaken(keyed, body ? loadedBody().strideScale() : 1);
     const auto fadeLeft = static_cast<float>(fadeEnds_ - world().clock().realTime()) / fadeTime;
     return fadeLeft > 0 ? blend(fadingOut_, shown, 1 - fadeLeft * fadeLeft) : shown;
+}
+
+Vec2 Figure::strikingPoint(float towards) const {
+    if (!body) return drawnTransform().origin;
+    const Pose shown = currentPose();
+    const Skeleton bones(loadedBody(), shown);
+    const Transform standing = stance();
+    const auto drawn = [&](Streak::Tip tip) { return standing.point(bones.whole.point(bones.striking(tip)) * pixel); };
+    if (shown.streak.size > 0) return drawn(shown.streak.tip);
+    constexpr std::array tips{Streak::Tip::NearHand, Streak::Tip::FarHand, Streak::Tip::NearFoot, Streak::Tip::FarFoot};
+    const auto reach = [&](Streak::Tip tip) { return drawn(tip).x * towards; };
+    return drawn(*std::ranges::max_element(tips, {}, reach));
+}
+
+Transform Figure::stance() const {
+    Transform standing = drawnTransform();
+    standing.origin.y += depth;
+    if (loadedBody().faces == FigureBody::Side::Left) standing.xAxis = -standing.xAxis;
+    return standing;
 }
 
 const FigureBody& Figure::loadedBody() const { return world().assets().get<FigureBody>(body); }

@@ -33,9 +33,14 @@ public:
     bool hasPose(Name name) const override;
     /// As it would be drawn now.
     Pose currentPose() const;
+    /// Where the hand or foot that strikes is drawn now, in world units: the one that the pose's speed lines name, or
+    /// else the one that reaches furthest along x the way that `towards` (1 or -1) points.
+    Vec2 strikingPoint(float towards) const;
 
 private:
     const FigureBody& loadedBody() const;
+    /// From the pixels of a pose to the world.
+    Transform stance() const;
     const PoseBook& poses() const;
     Pose poseCalled(Name name) const;
 

@@ -72,4 +72,19 @@ Skeleton::Skeleton(const FigureBody& body, const Pose& pose) {
     whole = wholeBody(pose, hip);
 }
 
+const Skeleton::Limb& Skeleton::limb(Streak::Tip tip) const {
+    switch (tip) {
+        case Streak::Tip::NearHand: return nearArm;
+        case Streak::Tip::FarHand: return farArm;
+        case Streak::Tip::NearFoot: return nearLeg;
+        case Streak::Tip::FarFoot: break;
+    }
+    return farLeg;
+}
+
+Vec2 Skeleton::striking(Streak::Tip tip) const {
+    const bool isHand = tip == Streak::Tip::NearHand || tip == Streak::Tip::FarHand;
+    return limb(tip).tip.point(isHand ? Vec2{0, -14} : Vec2{8, -4});
+}
+
 }  // namespace engine

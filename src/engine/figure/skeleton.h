@@ -16,6 +16,10 @@ struct Skeleton {
 
     Skeleton(const FigureBody& body, const Pose& pose);
 
+    const Limb& limb(Streak::Tip tip) const;
+    /// The middle of a hand or foot, before `whole`: where its blow lands and its speed lines start.
+    Vec2 striking(Streak::Tip tip) const;
+
     Transform trunk;
     Transform head;
     Limb nearArm;

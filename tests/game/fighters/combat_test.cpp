@@ -1,5 +1,8 @@
+#include "engine/figure/figure.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite.h"
 #include "game/fighters/crowd_sensor.h"
+#include "game/specials/props/breakable.h"
 #include "stand_ins.h"
 
 namespace {
@@ -193,6 +196,40 @@ TEST(HitTests, DepthMatters) {
     game.find("Dummy")->localPosition.y = -3.6F;
     game.fighter().combat->DamageSingleEnemy();
     EXPECT_EQ(game.get<Dummy>("Dummy").blows, "");
+}
+
+/// Every blow of both combos, from arm's length, at a bin that stands `depth` behind the fighter's feet. Answers how
+/// many broke into it, and checks that the fist or foot of each of those was drawn on the bin as it did.
+int blowsOnABin(float depth) {
+    TinyGame game;
+    game.begin(1);
+    const engine::ObjectRef bin =
+        game->create(game->templateAt("props/bin"), game.body(0)->position() + engine::Vec2{1.8F, depth});
+    auto& breakable = *bin.component<game::Breakable>();
+    breakable.HitNo = 100;
+    engine::Rect drawn = bin->child("Whole").component<engine::Sprite>()->bounds();
+    drawn.max.y -= 0.15F;         // The picture's margin above the handle of the lid.
+    constexpr float fist = 0.2F;  // Its breadth about the point that strikes.
+    for (const Action action :
+         {Action::Punch, Action::Punch, Action::Punch, Action::Kick, Action::Kick, Action::Kick}) {
+        const int before = breakable.NoOfHit;
+        game.tap(0, action);
+        if (game.runUntil([&] { return breakable.NoOfHit > before; }, 0.45F)) {
+            const engine::Vec2 at = game.body(0).component<engine::Figure>()->strikingPoint(1);
+            EXPECT_GE(at.x + fist, drawn.min.x) << "blow " << before << " falls short at depth " << depth;
+            EXPECT_LE(at.y - fist, drawn.max.y) << "blow " << before << " passes over at depth " << depth;
+            EXPECT_GE(at.y, bin->position().y) << "blow " << before << " passes under at depth " << depth;
+        }
+        game.run(0.45F);
+    }
+    return breakable.NoOfHit;
+}
+
+TEST(HitTests, APropBreaksOnlyWhereTheBlowIsSeenToReachIt) {
+    EXPECT_EQ(blowsOnABin(0), 6);
+    EXPECT_EQ(blowsOnABin(0.3F), 6);
+    EXPECT_EQ(blowsOnABin(1), 0) << "the fighter stands well in front of it";
+    EXPECT_EQ(blowsOnABin(-1), 0) << "the fighter stands well behind it";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/fighters/feedback/feedback.h"
 
 #include "engine/camera/view.h"
+#include "engine/figure/figure.h"
+#include "engine/physics/collider.h"
 #include "game/fighters/feedback/object_shake.h"
 #include "game/flow/state/camera_rigs.h"
 #include "stand_ins.h"
@@ -116,6 +118,23 @@ TEST(BlowEffects, ALandedFinisherSparksShoutsAndStopsTimeBriefly) {
     EXPECT_EQ(game.timeScale(), 1);
     game.run(1);
     EXPECT_FALSE(game.find("Spark(Clone)") || game.find("Word(Clone)"));
+}
+
+TEST(BlowEffects, TheSparkShowsWhereTheFistMeetsTheTarget) {
+    for (const char* target : {"props/bin", "enemies/punk", "bosses/zoem"}) {
+        TinyGame game;
+        game.begin(1);
+        const engine::ObjectRef struck =
+            game->create(game->templateAt(engine::Name(target)), game.body(0)->position() + engine::Vec2{1.5F, 0});
+        game.tap(0, engine::Action::Punch);
+        ASSERT_TRUE(game.runUntil([&] { return bool(game.find("Spark(Clone)")); }, 0.3F)) << target;
+        const engine::Vec2 spark = game.find("Spark(Clone)")->position();
+        const engine::Vec2 fist = game.body(0).component<engine::Figure>()->strikingPoint(1);
+        const float nearEdge = struck.component<engine::Collider>()->bounds().min.x;
+        EXPECT_NEAR(spark.y, fist.y, 0.01F) << target;
+        EXPECT_GE(spark.x, nearEdge) << target;
+        EXPECT_LE(spark.x, std::min(fist.x, nearEdge + 0.3F)) << target;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/figure/figure.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_text.h"
 #include "game/fighters/feedback/feedback.h"
@@ -12,6 +15,41 @@
 namespace game {
 
 using engine::Vec2;
+
+namespace {
+
+/// How high what is drawn of it reaches.
+float topOf(const engine::Object& object) {
+    float top = object.position().y;
+    object.each<engine::Sprite>([&](const engine::Sprite& sprite) {
+        if (sprite.isEnabled()) top = std::max(top, sprite.bounds().max.y);
+    });
+    for (const auto& child : object.children()) {
+        if (child->isActive()) top = std::max(top, topOf(*child));
+    }
+    return top;
+}
+
+/// Where a blow from `striker` meets `target`: at the height of the fist or foot that strikes, on the side of the
+/// target's footprint that faces it, and on what is drawn of the target.
+Vec2 contactBetween(const engine::Object& striker, const engine::Object& target, float height) {
+    const Vec2 feet = target.position();
+    const float towards = feet.x >= striker.position().x ? 1 : -1;
+    const auto figure = striker.componentInChildren<engine::Figure>();
+    const Vec2 fist = figure ? figure->strikingPoint(towards) : striker.position() + Vec2{0, height};
+
+    const auto footprint = target.component<engine::Collider>();
+    const engine::Rect ground = footprint ? footprint->bounds() : engine::Rect::around(feet, {0.7F, 0});
+    const float edge = towards > 0 ? ground.min.x : ground.max.x;
+    constexpr float fistBreadth = 0.3F;  // A fist drawn deep in the body meets it no further in than this.
+    const float within = std::clamp((fist.x - edge) * towards, 0.F, fistBreadth);
+    constexpr float inset = 0.4F;  // A spark over the head or at the ankles would miss the body.
+    const float low = feet.y + inset;
+    const float high = std::max(low, topOf(target) - inset);
+    return {edge + within * towards, std::clamp(fist.y, low, high)};
+}
+
+}  // namespace
 
 void BlowEffects::Look::listFields(engine::Fields& fields) {
     fields("spark", spark)("sounds", sounds)("words", words)("stop", stop)("shakes", shakes);
@@ -29,7 +67,9 @@ void BlowEffects::landed(Blow blow, const engine::Object& target) {
 void BlowEffects::glancedOff(const engine::Object& target) { show(parried_, contactWith(target)); }
 
 void BlowEffects::suffered(bool knockedDown) {
-    show(knockedDown ? floored_ : hurt_, object().position() + Vec2{0, height_});
+    const engine::ObjectRef from = striker();
+    show(knockedDown ? floored_ : hurt_,
+         from ? contactBetween(*from, object(), height_) : object().position() + Vec2{0, height_});
     // Here and not in the clip, which also plays on the ledge after a fall into a gap.
     constexpr float flight = 1.1F;
     if (const auto recoil = sibling<Recoil>(); recoil && knockedDown) recoil->fling(-flight);
@@ -40,12 +80,24 @@ void BlowEffects::blocked() {
     show(parried_, object().position() + Vec2{sprite && sprite->flipX ? -0.6F : 0.6F, height_});
 }
 
-/// On the side of the target that faces the fighter, and no higher than the target reaches.
-Vec2 BlowEffects::contactWith(const engine::Object& target) const {
-    const Vec2 feet = target.position();
-    const auto sprite = target.componentInChildren<engine::Sprite>();
-    const float height = sprite ? std::max(0.5F, std::min((sprite->bounds().max.y - feet.y) * 0.7F, height_)) : height_;
-    return feet + Vec2{std::clamp(object().position().x - feet.x, -0.35F, 0.35F), height};
+Vec2 BlowEffects::contactWith(const engine::Object& target) const { return contactBetween(object(), target, height_); }
+
+/// The nearest one within a long arm's reach whose pose throws a blow at this fighter.
+engine::ObjectRef BlowEffects::striker() const {
+    constexpr float reach = 3.5F;
+    const Vec2 here = object().position();
+    engine::ObjectRef nearest;
+    const auto mask = world().physics().mask({"Enemy", "Doorman"});
+    for (const auto& hit : world().physics().overlapCircleAll(here, reach, mask)) {
+        const auto figure = hit.object ? hit.object->componentInChildren<engine::Figure>() : nullptr;
+        if (!figure || figure->currentPose().streak.size <= 0) continue;
+        const float side = here.x - hit.object->position().x;
+        const bool facesUs = (figure->strikingPoint(side > 0 ? 1 : -1).x - hit.object->position().x) * side > 0;
+        if (facesUs && (!nearest || distance(hit.object->position(), here) < distance(nearest->position(), here))) {
+            nearest = hit.object;
+        }
+    }
+    return nearest;
 }
 
 void BlowEffects::show(Look& look, Vec2 where) {

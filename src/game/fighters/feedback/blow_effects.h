@@ -32,6 +32,8 @@ private:
     };
 
     engine::Vec2 contactWith(const engine::Object& target) const;
+    /// The street enemy or boss whose blow has just reached this fighter, if one can be seen striking.
+    engine::ObjectRef striker() const;
     void show(Look& look, engine::Vec2 where);
     void shout(const std::string& text, engine::Vec2 where);
     engine::Routine hitStop(float realSeconds);
@@ -42,7 +44,7 @@ private:
     Look hurt_;
     Look floored_;
     engine::Template word_;
-    float height_ = 2;  ///< Of a blow above the feet.
+    float height_ = 2;  ///< Of a blow above the feet, where the striker shows no fist.
     std::uint64_t lastFrame_ = 0;
 };
 

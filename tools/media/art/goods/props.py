@@ -8,6 +8,8 @@ TIN = "#8fa6b8"
 OAK = "#b9722f"
 BRASS = "#ffd23f"
 CREAM = "#fff3d0"
+# Of the body, in pixels: as high as a fighter's fists strike, so that whatever blow reaches a prop is seen to.
+HEIGHT = 164
 
 
 def plank(x, y, width, height, colour=WOOD):
@@ -20,14 +22,21 @@ def splinter(colour):
 
 
 def crate():
+    """Two crates, one on the other, so that a punch meets wood as surely as a kick."""
     inside = shade(WOOD, 0.28)
-    top = polygon([(-54, -96), (-38, -114), (62, -114), (46, -96)], light(WOOD, 0.35), 4.5)
-    side = polygon([(46, -96), (62, -114), (62, -16), (46, 2)], shade(WOOD, 0.45), 4.5)
-    front = rect(-54, -96, 100, 98, inside, 4.5) + line("M-29-94V0M-4-94V0M21-94V0", shade(WOOD, 0.6), 2.5)
-    brace = polygon([(-42, -12), (-42, -28), (22, -82), (36, -82), (36, -68), (-28, -12)], WOOD, 3.5)
-    frame = plank(-54, -96, 15, 98) + plank(31, -96, 15, 98) + plank(-54, -96, 100, 16) + plank(-54, -14, 100, 16)
-    nails = "".join(circle(x, y, 2.2, INK) for x in (-46, 38) for y in (-88, -6))
-    whole = top + side + line("M-46-105H54", shade(WOOD), 2) + front + brace + frame + nails
+    top = polygon([(-54, -HEIGHT), (-38, -HEIGHT - 18), (62, -HEIGHT - 18), (46, -HEIGHT)], light(WOOD, 0.35), 4.5)
+    side = polygon([(46, -HEIGHT), (62, -HEIGHT - 18), (62, -16), (46, 2)], shade(WOOD, 0.45), 4.5)
+    whole = top + side + line(f"M-46 {-HEIGHT - 9}H54", shade(WOOD), 2)
+    half = HEIGHT // 2
+    for y in (-HEIGHT, -half):
+        front = rect(-54, y, 100, half + 2, inside, 4.5) + line(f"M-29 {y + 2}V{y + half}M-4 {y + 2}V{y + half}"
+                                                                f"M21 {y + 2}V{y + half}", shade(WOOD, 0.6), 2.5)
+        brace = polygon([(-42, y + half - 10), (-42, y + half - 24), (22, y + 14), (36, y + 14), (36, y + 28),
+                         (-28, y + half - 10)], WOOD, 3.5)
+        frame = (plank(-54, y, 15, half + 2) + plank(31, y, 15, half + 2) + plank(-54, y, 100, 14)
+                 + plank(-54, y + half - 12, 100, 14))
+        nails = "".join(circle(x, y + dy, 2.2, INK) for x in (-46, 38) for dy in (7, half - 5))
+        whole += front + brace + frame + nails
     return whole, [splinter(WOOD), plank(-44, -8, 88, 16) + circle(34, 0, 2.2, INK),
                    group(splinter(inside), scale=0.7)]
 
@@ -52,30 +61,32 @@ def scrap(colour):
 
 def barrel():
     lid = ellipse(0, 0, 46, 12, light(DRUM, 0.3), 4.5) + ellipse(18, 0, 8, 3, shade(DRUM, 0.5))
-    sign = polygon([(0, -77), (17, -47), (-17, -47)], BRASS, 3) + text(0, -50, "!", 22, INK)
-    whole = (drum_wall(DRUM, 46, 46, 118) + hoop(-92, 47, light(DRUM)) + hoop(-38, 47, light(DRUM)) + sign
-             + group(lid, y=-118))
+    sign = polygon([(0, -112), (17, -82), (-17, -82)], BRASS, 3) + text(0, -85, "!", 22, INK)
+    hoops = "".join(hoop(y, 47, light(DRUM)) for y in (-HEIGHT + 26, -HEIGHT // 2 + 6, -40))
+    whole = drum_wall(DRUM, 46, 46, HEIGHT) + hoops + sign + group(lid, y=-HEIGHT)
     return whole, [scrap(DRUM), lid, group(scrap(shade(DRUM)), scale=0.7)]
 
 
 def bin_():
     lid = (line("M-13-14V-25H13V-14", INK, 6) + path("M-51 0Q-44-18 0-18Q44-18 51 0Q0 13-51 0Z", light(TIN, 0.2), 4.5)
            + line("M-32-7Q-20-12-6-12", CREAM, 3.5))
-    ribs = line("M-14-78L-12-14M4-77V-12M22-78L19-14", shade(TIN, 0.55), 3.5)
+    ribs = line(f"M-14 {-HEIGHT + 20}L-12-14M4 {-HEIGHT + 21}V-12M22 {-HEIGHT + 20}L19-14", shade(TIN, 0.55), 3.5)
     peel = path("M-8-16Q-10 6-26 14Q-8 16 0 2Q4 18 24 14Q8 4 6-16Z", BRASS, 3.5)
-    whole = (line("M-45-74H-54V-56H-43M45-74H54V-56H43", INK, 5) + drum_wall(TIN, 46, 37, 98) + ribs
-             + group(peel, -30, -88, 14, 0.9) + group(lid, y=-102, rotate=5))
+    handles = f"M-45 {-HEIGHT + 24}H-54V{-HEIGHT + 42}H-43M45 {-HEIGHT + 24}H54V{-HEIGHT + 42}H43"
+    whole = (line(handles, INK, 5) + drum_wall(TIN, 46, 37, HEIGHT) + ribs + group(peel, -30, -HEIGHT + 10, 14, 0.9)
+             + group(lid, y=-HEIGHT - 4, rotate=5))
     return whole, [scrap(TIN), lid, peel]
 
 
 def cask():
     """The sky bar's: oak and brass, with a tap."""
-    outline = "M-38-116Q-62-58-38-4Q0 10 38-4Q62-58 38-116Z"
+    top, belly = -HEIGHT, -HEIGHT // 2
+    outline = f"M-38 {top}Q-62 {belly}-38-4Q0 10 38-4Q62 {belly} 38 {top}Z"
     lid = ellipse(0, 0, 38, 10, light(OAK, 0.35), 4.5)
-    staves = line("M-20-112Q-32-58-20 0M0-110V2M20-112Q32-58 20 0", shade(OAK, 0.55), 2.5)
-    tap = line("M0-52V-68M-9-68H9", INK, 9) + line("M0-52V-68M-9-68H9", BRASS, 3.5) + circle(0, -50, 9, BRASS, 3.5)
-    whole = (path(outline, OAK) + path("M20-116Q32-58 20 1L38-4Q62-58 38-116Z", shade(OAK)) + staves
-             + path(outline, ink=4.5) + hoop(-94, 46, BRASS) + hoop(-28, 46, BRASS) + tap + group(lid, y=-116))
+    staves = line(f"M-20 {top + 4}Q-32 {belly}-20 0M0 {top + 6}V2M20 {top + 4}Q32 {belly} 20 0", shade(OAK, 0.55), 2.5)
+    tap = line("M0-62V-78M-9-78H9", INK, 9) + line("M0-62V-78M-9-78H9", BRASS, 3.5) + circle(0, -60, 9, BRASS, 3.5)
+    whole = (path(outline, OAK) + path(f"M20 {top}Q32 {belly} 20 1L38-4Q62 {belly} 38 {top}Z", shade(OAK)) + staves
+             + path(outline, ink=4.5) + hoop(top + 22, 46, BRASS) + hoop(-30, 46, BRASS) + tap + group(lid, y=top))
     foam = path("M-20 8Q-30-6-14-10Q-10-24 4-16Q20-22 20-6Q30 6 14 12Q-2 22-20 8Z", CREAM, 3.5)
     return whole, [splinter(OAK), lid, foam]
 
@@ -89,7 +100,7 @@ def dust():
 def draw():
     for name, prop in {"crate": crate, "barrel": barrel, "bin": bin_, "cask": cask}.items():
         whole, fragments = prop()
-        save(f"props/{name}", (-68, -138, 136, 150), whole)
+        save(f"props/{name}", (-68, -HEIGHT - 40, 136, HEIGHT + 52), whole)
         for number, fragment in enumerate(fragments, 1):
             save(f"props/{name}_bit_{number}", (-56, -34, 112, 68), fragment)
     dust()
