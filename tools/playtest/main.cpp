@@ -8,6 +8,7 @@
 #include "playtest/monkey.h"
 #include "playtest/run.h"
 #include "playtest/sheet.h"
+#include "playtest/spacing.h"
 #include "playtest/stress/fuzz.h"
 #include "playtest/stress/kills.h"
 #include "playtest/stress/pauses.h"
@@ -49,6 +50,7 @@ struct PlayCommands {
     GameOptions campaignOptions;
     int rounds = 1;
     MonkeyOptions monkeyOptions;
+    SpacingOptions spacingOptions;
 
     void addTo(CLI::App& app, Report& report) {
         CLI::App& run = *app.add_subcommand("run", "Play one scene")->callback([&] { report = runScene(runOptions); });
@@ -72,6 +74,18 @@ struct PlayCommands {
         monkey.add_option("--scene", monkeyOptions.scene, "Begin in this scene instead of the menu");
         monkey.add_option("--seconds", monkeyOptions.seconds, "How much game time to play");
         monkey.add_flag("--bot", monkeyOptions.bot, "Let the bot play on, and only interrupt it");
+
+        CLI::App& spacing = *app.add_subcommand("spacing", "Measure how the crowd stands around the fighters");
+        spacing.callback([&] {
+            if (spacingOptions.seconds <= 0) spacingOptions.seconds = spacingOptions.still ? 40 : 1800;
+            report = measureSpacing(spacingOptions);
+        });
+        addGameOptions(spacing, spacingOptions.game);
+        spacing.add_option("--scenes", spacingOptions.scenes, "The scenes to play")->required()->delimiter(',');
+        spacing.add_option("--seeds", spacingOptions.seeds, "Play each scene once with each seed")->delimiter(',');
+        spacing.add_flag("--still", spacingOptions.still, "Touch nothing, and let the crowd do as it likes");
+        spacing.add_option("--seconds", spacingOptions.seconds, "Play each scene this long at most");
+        spacing.add_flag("!--no-limits", spacingOptions.checkLimits, "Only measure, and fail for nothing");
     }
 };
 

@@ -1,0 +1,81 @@
+// How the crowd stands around the fighters: the measure itself, and what the streets show of it.
+
+#include "playtest/spacing.h"
+
+#include <gtest/gtest.h>
+
+#include "game/enemies/street.h"
+
+namespace {
+
+using namespace playtest;
+using engine::Vec2;
+
+/// Ten frames of a street with idle enemies at these places around the fighter.
+Spacing watchIdleCrowd(const std::vector<Vec2>& places) {
+    testing_support::Street street;
+    for (const Vec2 place : places) street.putIdle("punk", place);
+    SpacingWatch watch;
+    for (int frame = 0; frame < 10; ++frame) {
+        street.step();
+        watch.look(street.world());
+    }
+    return watch.spacing();
+}
+
+TEST(Spacing, CountsAnEnemyOnTheFighterAndTwoOnOneSpot) {
+    struct Case {
+        std::vector<Vec2> places;
+        bool onFighter;
+        bool stacked;
+    };
+    const Case cases[] = {
+        {{{0.9F, 0.3F}}, true, false},
+        {{{1.1F, 0}, {-1.5F, 0.45F}}, false, false},
+        {{{0.5F, 0.45F}}, false, false},
+        {{{3, 0}, {3.4F, 0.2F}}, false, true},
+        {{{3, 0}, {3.6F, 0}, {3, 0.3F}}, false, false},
+    };
+    for (const Case& some : cases) {
+        const Spacing spacing = watchIdleCrowd(some.places);
+        SCOPED_TRACE(some.places.size());
+        EXPECT_GT(spacing.fightSeconds, 0);
+        EXPECT_EQ(spacing.onFighter(), some.onFighter ? 1 : 0);
+        EXPECT_EQ(spacing.stacked(), some.stacked ? 1 : 0);
+    }
+}
+
+/// A street of each chapter that the crowd fills.
+const std::vector<int> crowdedStreets{2, 21, 33, 37};
+
+TEST(Spacing, AFighterWhoStandsStillIsSurroundedAndNotBuried) {
+    const Spacing spacing = [] {
+        Spacing all;
+        for (const int scene : crowdedStreets) all.add(playForSpacing({.still = true, .seconds = 40}, scene, 3));
+        return all;
+    }();
+    EXPECT_LE(spacing.onFighter(), 0.10);
+    EXPECT_LE(spacing.stacked(), 0.08);
+    EXPECT_LE(spacing.longestAway, 8);
+    EXPECT_GT(spacing.damageTaken, 100 * std::ssize(crowdedStreets)) << "nobody came for him";
+}
+
+TEST(Spacing, TheBotMeetsItsFoesOneAtATimeAndWithinReach) {
+    for (const int players : {1, 2}) {
+        Spacing all;
+        for (const int scene : crowdedStreets) {
+            for (const std::uint64_t seed : {1, 2}) {
+                all.add(playForSpacing({.game = {.players = players}, .seconds = 600}, scene, seed));
+            }
+        }
+        SCOPED_TRACE(players);
+        // The charging brawler runs through whoever he charges, and a pair walk through the foes that they floor.
+        if (players == 1) {
+            EXPECT_LE(all.onFighter(), 0.08);
+        }
+        EXPECT_LE(all.stacked(), 0.05);
+        EXPECT_LE(all.longestAway, 8);
+    }
+}
+
+}  // namespace
