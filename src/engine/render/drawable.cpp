@@ -6,15 +6,17 @@ void Drawable::listFields(Fields& fields) {
     fields("layer", layer,
            {"Sky", "Far", "Mid", "Street", "Ground", "Shadows", "Actors", "Effects", "Foreground", "Overlay"});
     fields("order", order)("color", color)("anchor", anchor)("depth", depth);
+    fields("precedence", precedence);
 }
 
 float Drawable::standingY() const {
-    if (anchor) return anchor->position().y + depth;
+    const float offset = depth - precedence;
+    if (anchor) return anchor->position().y + offset;
     for (ObjectRef above = object().parent(); above; above = above->parent()) {
         const Ref<Drawable> whole = above->component<Drawable>();
-        if (whole && whole->layer == DrawLayer::Actors) return whole->standingY() + depth;
+        if (whole && whole->layer == DrawLayer::Actors) return whole->standingY() + offset;
     }
-    return object().position().y + depth;
+    return object().position().y + offset;
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     ObjectRef anchor;
     /// Added to that y: more is further back.
     float depth = 0;
+    /// Taken from that y for the sorting alone, so that it is drawn in front of whoever stands this little behind it.
+    float precedence = 0;
 
     void listFields(Fields& fields) override;
 

@@ -61,6 +61,16 @@ TEST_F(Compose, TheLowerActorIsInFrontWithAllThatBelongsToIt) {
     EXPECT_EQ(order(), "abdc");
 }
 
+TEST_F(Compose, PrecedenceWinsACloseCallWithoutMovingThePicture) {
+    world.load(R"(
+      - {name: fighter, at: [0, -3], Sprite: {picture: a, precedence: 0.3}, children: [{Sprite: {picture: b}}]}
+      - {name: foe, at: [0, -3.2], Sprite: {picture: c}})");
+    EXPECT_EQ(order(), "cab");
+    world.find("foe")->setPosition({0, -3.4});
+    EXPECT_EQ(order(), "abc");
+    expectNear(quads()[0].place.origin, quads()[1].place.origin);
+}
+
 TEST_F(Compose, PlacesPicturesByTheirPivotAndLeavesOutWhatIsOffScreen) {
     world.load(R"(
       - {at: [1, 1], Sprite: {picture: a, layer: Sky, flipX: true}}
