@@ -9,17 +9,23 @@ namespace game {
 class Recoil : public engine::Component {
 public:
     engine::Template dust;
+    /// Whoever may have dealt the blow. The nearest of them within arm's length decides the way; with none near, or
+    /// none given, the floored fly backwards.
+    engine::LayerMask foes;
 
-    void listFields(engine::Fields& fields) override { fields("dust", dust); }
+    void listFields(engine::Fields& fields) override { fields("dust", dust)("foes", foes); }
     void listCalls(engine::Calls& calls) override { calls("fling", &Recoil::fling); }
 
-    /// To the right as the art is drawn, which is backwards for an enemy and forwards for a fighter.
+    /// To the right as the art is drawn, which is backwards for an enemy and forwards for a fighter; away from the
+    /// nearest foe if one stands within arm's length.
     void fling(float distance);
 
 private:
     engine::Routine fly(float way);
     /// As much of a sideways move as keeps it in the picture.
     float withinView(float way) const;
+    /// -1 or 1 along the street, away from the nearest foe; 0 with none near.
+    float awayFromNearestFoe() const;
 
     engine::RoutineHandle flight_;
 };
