@@ -12,6 +12,7 @@
 #include "game/fighters/hud/headsup.h"
 #include "game/fighters/hud/run_zone.h"
 #include "game/fighters/picture_fence.h"
+#include "game/fighters/slot_fence.h"
 #include "game/fighters/sound/foley.h"
 #include "game/fighters/sound/sound_manager.h"
 
@@ -24,7 +25,7 @@ void registerFighters(engine::Registry& registry) {
     registry.add<PlayerState2>("PlayerState2");
     registry.add<PlayerMovement>("PlayerMovement");
     registry.add<Player2Movement>("Player2Movement");
-    registry.add<PictureFence>("PictureFence");
+    registry.add<PictureFence>("PictureFence").add<SlotFence>("SlotFence");
     registry.add<PlayerCombat>("PlayerCombat");
     registry.add<PlayerCombat2>("PlayerCombat2");
     registry.add<HealthManager>("HealthManager");

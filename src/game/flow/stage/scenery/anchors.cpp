@@ -3,6 +3,7 @@
 #include "engine/camera/view.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "game/street.h"
 
 namespace game {
 
@@ -11,13 +12,11 @@ void ScreenAnchor::onFrame() {
 }
 
 void StreetFence::onLateFrame() {
-    constexpr float front = -4.5F;
-    constexpr float back = -1.4F;
     const auto collider = sibling<engine::Collider>();
     if (!collider) return;
     const engine::Vec2 feet = collider->bounds().centre();
     const engine::Vec2 stray =
-        engine::Vec2{std::max(left, std::min(feet.x, right)), std::clamp(feet.y, front, back)} - feet;
+        engine::Vec2{std::max(left, std::min(feet.x, right)), std::clamp(feet.y, street::front, street::back)} - feet;
     if (stray.length() > 0.01F) object().setPosition(object().position() + stray);
 }
 
