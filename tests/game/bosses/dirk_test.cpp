@@ -9,9 +9,9 @@ using engine::Action;
 using engine::join;
 using testing_support::ChampionBout;
 
-/// He stands idle until the test sets him going.
+/// He stands idle until the test sets him going, level with the fighter's near slots.
 std::string dirk(const std::string& name, float x, const std::string& flags = "") {
-    return join("{name: ", name, ", extends: bosses/dirk, at: [", x, ", -2.7], DirkAIStateManager: {myState: idle",
+    return join("{name: ", name, ", extends: bosses/dirk, at: [", x, ", -2.24], DirkAIStateManager: {myState: idle",
                 flags, "}}");
 }
 
@@ -94,7 +94,7 @@ TEST(Dirk, AnswersHisThirdHitWithOneBlow) {
 
 TEST(Dirk, OnlyHisChargeBlowReachesBeyondHisRange) {
     for (const engine::Name event : std::vector<engine::Name>{"AttactDamage", "KnockBackDirk", "KnockPlayer"}) {
-        ChampionBout bout(alone(6.15F));
+        ChampionBout bout(alone(6.05F));
         bout.get<EnemyAttack>("Dirk").probe();
         bout.find("Dirk")->call(event);
         EXPECT_EQ(bout.fighterHealth() < 200, event == "KnockPlayer");

@@ -11,7 +11,7 @@ using engine::join;
 using testing_support::ChampionBout;
 
 std::string kim(const std::string& name, const std::string& health, const std::string& more = "") {
-    return join("{name: ", name, ", extends: bosses/kim, at: [5.7, -2.7], KimaiHealthManager: {", health,
+    return join("{name: ", name, ", extends: bosses/kim, at: [5.7, -2.24], KimaiHealthManager: {", health,
                 "}, KimAIStateManager: {myState: idle, KimSpawnpoint: [Spot, Spot, Spot, Spot, Spot]}", more, "}");
 }
 

@@ -11,7 +11,7 @@ using testing_support::ChampionBout;
 
 /// He stands idle, within reach, until the test sets him going.
 std::string zoem(const std::string& health = "isBruiser: false", const std::string& others = "") {
-    return join(R"([{name: Zoem, extends: bosses/zoem, at: [5.7, -2.7], ZoemAIStateManager: {myState: idle},
+    return join(R"([{name: Zoem, extends: bosses/zoem, at: [5.6, -2.24], ZoemAIStateManager: {myState: idle},
                      ZoemAiMovement: {DescideNo: 2}, ZoemaiHealthManager: {)",
                 health, "}}", others, "]");
 }
@@ -20,6 +20,10 @@ TEST(Zoem, StrikesOnceAndFallsBackAndAllHisBlowsCanBeBlocked) {
     for (const bool blocks : {false, true}) {
         for (const bool knocksDown : {false, true}) {
             ChampionBout bout(zoem());
+            // Away from the end of the stage, where the far slots would close up on its edge.
+            for (const engine::ObjectRef& both : {bout.body(0), bout.find("Zoem")}) {
+                both->setPosition(both->position() + engine::Vec2{6, 0});
+            }
             if (blocks) bout.hold(0, Action::Block);
             if (knocksDown) bout.get<EnemyAttack>("Zoem").attacksBeforeKnockBack = 0;
             bout.brain("Zoem").myState = State::moveToPlayer;

@@ -6,7 +6,7 @@ using namespace engine;
 using namespace game;
 using testing_support::Street;
 
-constexpr Vec2 atSlot{1.6F, 0};
+constexpr Vec2 atSlot{1.4F, 0.46F};  // Just outside the near slot "Point1", in reach of it.
 
 /// The attack poses that come on, in order, while the fighter stays fit to be hit.
 std::vector<Name> posesOver(Street& street, const EnemyBrain& brain, float seconds) {
@@ -42,7 +42,7 @@ TEST(Attack, ABlowNeedsReachAndASlotAndRespectsABlock) {
         int damage;
     };
     const Case cases[] = {
-        {"punk", atSlot, "AttactDamage", false, 5},    {"punk", -atSlot, "KnockBack", false, 10},
+        {"punk", atSlot, "AttactDamage", false, 5},    {"punk", {-atSlot.x, atSlot.y}, "KnockBack", false, 10},
         {"punk", atSlot, "KnockPlayer", true, 0},      {"punk", {0, 1}, "AttactDamage", false, 0},
         {"gym_rat", {0, 1}, "KnockPlayer", false, 10}, {"gym_rat", {3, 0}, "KnockPlayer", false, 0},
         {"thrower", {0, 1}, "AttactDamage", false, 5}, {"thrower", atSlot, "AttactDamage", true, 0},

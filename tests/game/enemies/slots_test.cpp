@@ -59,7 +59,7 @@ TEST(Slots, AreLostByBeingHitOrHiddenAndToAnyPasserBy) {
     EXPECT_FALSE(second.isFree()) << "only street enemies lose a slot to a hit";
 
     // A prop may be tagged "Enemy" without having a brain.
-    const ObjectRef prop = street.put("body", {-1.4F, 0}, "tag: Enemy");
+    const ObjectRef prop = street.put("body", {-1.3F, 0.45F}, "tag: Enemy");
     street.step(3);
     EXPECT_TRUE(second.isOccupied);
     prop->setPosition({});

@@ -13,7 +13,8 @@ namespace {
 using namespace engine;
 
 constexpr float armsLength = 1.8F;
-constexpr float nearestReach = 0.9F;
+/// Any nearer, and the bodies overlap: the fist is seen to land only from here on.
+constexpr float nearestReach = 1.2F;
 constexpr float farthestReach = 2.4F;
 constexpr float depthReach = 0.45F;
 /// More than one step, or it would shuffle to and fro around its goal.
