@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/devices.h"
+#include "game/flow/state/game_over_screen.h"
+#include "game/flow/state/save_manager.h"
+#include "game/frontend/pause/pause_menu.h"
 #include "playtest/check.h"
 #include "playtest/monkey.h"
 #include "playtest/replay.h"
@@ -23,6 +26,48 @@ TEST(Run, OneSeedGivesOneRunAndAnotherSeedAnother) {
 
 TEST(Run, TheBotIsNotOkUnlessItLeavesByTheExit) {
     EXPECT_FALSE(runScene({.scene = "2", .seconds = 5, .bot = true}).ok());
+}
+
+/// Does something once, after five seconds of play.
+std::function<void(engine::World&)> afterFiveSeconds(std::function<void(engine::World&)> deed) {
+    return [deed, frame = 0](engine::World& world) mutable {
+        if (++frame == 300) deed(world);
+    };
+}
+
+TEST(Run, TheBotIsNotOkIfTheStreetIsLeftAnyWayButItsGate) {
+    const std::vector<std::pair<std::string, std::function<void(engine::World&)>>> ways{
+        {"the pause menu's way to the main menu", [](engine::World&) { game::PauseMenu::Instance->Exit(); }},
+        {"the game-over screen's way to the main menu",
+         [](engine::World& world) {
+             game::GameOverScreen::find(world)->gameover();
+             game::GameOverScreen::find(world)->Exit();
+         }},
+        {"a load that no component asked for", [](engine::World& world) { world.loadScene(3); }},
+    };
+    for (const auto& [way, deed] : ways) {
+        const Report report = runScene({.scene = "2", .bot = true, .afterFrame = afterFiveSeconds(deed)});
+        EXPECT_FALSE(report.ok()) << way;
+    }
+}
+
+TEST(Run, TheBotIsNotOkIfAComponentOfTheStreetLoadsTheNextScene) {
+    const platform::DiskFiles shipped(platform::assetFolder());
+    engine::MemoryFiles assets(&shipped);
+    const std::string street = "scenes/02_row.yaml";
+    assets.write(street, *shipped.read(street) + "  - {name: Shortcut, transload: {level: 3}}\n");
+    EXPECT_FALSE(runScene({.game = {.assets = &assets}, .scene = "2", .bot = true}).ok());
+}
+
+TEST(Run, TheBotMayRetryAfterAGameOverAndPlayOnToTheExit) {
+    const auto loseTheGame = [](engine::World& world) {
+        game::SaveManager::load(world)->P1HasDied = true;
+        game::GameOverScreen::find(world)->gameover();
+    };
+    // The restart table sends a retry in scene 3 back to scene 2, whose gate leads to 3 again.
+    const std::string line = runScene({.scene = "3", .bot = true, .afterFrame = afterFiveSeconds(loseTheGame)}).line();
+    EXPECT_TRUE(line.starts_with(R"({"ok":true,"scene":4,"left_by":"Gate")")) << line;
+    EXPECT_NE(line.find(R"("retries":1)"), std::string::npos) << line;
 }
 
 TEST(Replay, FeedsEachLineAtItsTimeAndNamesThoseThatItCannotRead) {

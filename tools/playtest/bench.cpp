@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <numeric>
-
 #include "game/tags.h"
 #include "playtest/bot/bot.h"
 #include "playtest/crowd.h"
@@ -15,22 +13,21 @@ namespace {
 
 using namespace engine;
 
-/// Noise only ever adds time, so the best of a few tries counts.
+/// Noise only ever adds time, so the best of a few tries counts: the best whole try, for its frames hang together.
 constexpr int tries = 3;
 constexpr std::size_t fightFrames = 900;
 
 struct Fight {
-    double realtimeFactor = HUGE_VAL;
+    double realtimeFactor = 0;
     int blowsDealt = 0;
     int blowsTaken = 0;
 };
 
-/// Two bots against a crowd, on top of whoever the scene brings. Every try plays the same, so each frame counts with
-/// its best time. Nothing comes of a scene without fighters, or of one that a video holds up.
+/// Two bots against a crowd, on top of whoever the scene brings. Nothing comes of a scene without fighters, or of one
+/// that a video holds up.
 template <class Start>
 std::optional<Fight> measureFight(const Start& start, int enemies, float spacing) {
-    std::vector<double> milliseconds(fightFrames, HUGE_VAL);
-    Fight fight;
+    std::optional<Fight> best;
     for (int attempt = 0; attempt < tries; ++attempt) {
         GameRun run({.players = 2, .difficulty = 1});
         start(run);
@@ -39,16 +36,18 @@ std::optional<Fight> measureFight(const Start& start, int enemies, float spacing
         Crowd crowd(run.world(), enemies, spacing);
         Bot bot(run.world(), 2, 1);
         const double began = run.world().clock().time();
-        for (double& best : milliseconds) {
+        double milliseconds = 0;
+        for (std::size_t frame = 0; frame < fightFrames; ++frame) {
             bot.act();
-            best = std::min(best, millisecondsOf([&] { run.step(); }));
+            milliseconds += millisecondsOf([&] { run.step(); });
             crowd.sustain();
         }
         if (crowd.blowsDealt == 0) return {};
-        const double cost = std::reduce(milliseconds.begin(), milliseconds.end()) / 1000;
-        fight = {(run.world().clock().time() - began) / cost, crowd.blowsDealt, crowd.blowsTaken};
+        const Fight fight{(run.world().clock().time() - began) / (milliseconds / 1000), crowd.blowsDealt,
+                          crowd.blowsTaken};
+        if (!best || fight.realtimeFactor > best->realtimeFactor) best = fight;
     }
-    return fight;
+    return best;
 }
 
 std::vector<int> shippedScenes() {
@@ -58,7 +57,7 @@ std::vector<int> shippedScenes() {
 }
 
 void addSlowestFight(Report& report) {
-    Fight slowest;
+    Fight slowest{.realtimeFactor = HUGE_VAL};
     int slowestScene = -1;
     for (const int scene : shippedScenes()) {
         const auto fight = measureFight([=](GameRun& run) { run.startAt(std::to_string(scene)); }, 12, 0.8F);

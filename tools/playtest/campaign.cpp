@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/flow/state/restart_table.h"
 #include "playtest/stress/memory.h"
 
 namespace playtest {
@@ -35,9 +36,28 @@ std::vector<Report> listCosts(const std::map<int, SceneCost>& costs) {
     return rows;
 }
 
+/// Each scene goes on to the next through its own exit, or after a game over back to where the restart table says.
+void checkOrder(const engine::World& world, const Tally& tally, Report& report) {
+    const int from = tally.lastSceneLeft();
+    const int to = world.sceneIndex();
+    switch (tally.lastDeparture()) {
+        case Departure::Exit:
+            if (to != successor(world, from)) report.fail(join("scene ", from, " went on to scene ", to));
+            break;
+        case Departure::Retry:
+            if (to != game::restartScene(from))
+                report.fail(join("a retry in scene ", from, " went back to scene ", to));
+            break;
+        case Departure::Stray:
+            report.fail(
+                join("scene ", from, " was left for scene ", to, " by ", askedBy(world), ", not by its own exit"));
+            break;
+    }
+}
+
 }  // namespace
 
-bool playScene(GameRun& run, Bot& bot, Tally& tally, engine::Name button) {
+bool playScene(GameRun& run, Bot& bot, Tally& tally, engine::Name button, const AfterFrame& afterFrame) {
     const double deadline = tally.gameSeconds + longestScene;
     do {
         if (tally.hasStalled() || tally.gameSeconds > deadline) return false;
@@ -45,16 +65,17 @@ bool playScene(GameRun& run, Bot& bot, Tally& tally, engine::Name button) {
         bot.act();
         run.step();
         tally.look(run.world());
+        if (afterFrame) afterFrame(run.world());
     } while (!run.world().sceneIsFresh());
     return true;
 }
 
-Report runCampaign(const GameOptions& options, int rounds) {
+Report runCampaign(const GameOptions& options, int rounds, const AfterFrame& afterFrame) {
     GameRun run(options);
     engine::World& world = run.world();
     run.openMenu();
     Bot bot(world, options.players, options.seed);
-    Tally tally;
+    Tally tally(world);
     Report report;
     const engine::Name newGame = options.players == 1 ? engine::Name("One Player") : "Two Players";
     std::vector<int> visited{mainMenu};
@@ -65,7 +86,7 @@ Report runCampaign(const GameOptions& options, int rounds) {
     while (rounds > 0 && report.ok()) {
         const int scene = world.sceneIndex();
         const Tally before = tally;
-        if (!playScene(run, bot, tally, scene == mainMenu ? newGame : engine::Name())) {
+        if (!playScene(run, bot, tally, scene == mainMenu ? newGame : engine::Name(), afterFrame)) {
             report.fail(join("stalled in scene ", scene, ", waiting for ", bot.waitingFor()));
             break;
         }
@@ -74,6 +95,7 @@ Report runCampaign(const GameOptions& options, int rounds) {
         costs[scene].retries += tally.retries - before.retries;
         visited.push_back(world.sceneIndex());
         if (costs[scene].retries > mostRetries) report.fail(join("beaten again and again in scene ", scene));
+        checkOrder(world, tally, report);
         if (world.sceneIndex() != mainMenu) continue;
         --rounds;
         heap.push_back(heapKibibytes());

@@ -128,7 +128,7 @@ double playOnce(const MonkeyOptions& options, double seconds, std::set<int>& vis
     Monkey monkey(options.game.seed);
     Pair pair(world, options.game, monkey);
     TimeWatch watch;
-    Tally tally;
+    Tally tally(world);
     while (world.clock().time() < seconds && !hasLeft() && report.ok()) {
         visited.insert(world.sceneIndex());
         options.bot ? pair.act() : monkey.act(world.input().devices());

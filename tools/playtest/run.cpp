@@ -35,7 +35,7 @@ Report runScene(const RunOptions& options) {
 
     Replay replay = loadReplay(options.inputFile, report);
     Bot bot(world, options.game.players, options.game.seed);
-    Tally tally;
+    Tally tally(world);
     std::vector<Watch> watches(options.watches.begin(), options.watches.end());
     Shots shots(options.shots);
 
@@ -43,8 +43,9 @@ Report runScene(const RunOptions& options) {
     constexpr long framesPerSample = 600;
     std::uint64_t hash = 0;
     bool left = false;
+    bool strayed = false;
     const long frames = std::lround(options.seconds.value_or(options.bot ? 1800 : 10) / GameRun::frameTime);
-    for (long frame = 1; frame <= frames && !left && !(options.bot && tally.hasStalled()); ++frame) {
+    for (long frame = 1; frame <= frames && !left && !strayed && !(options.bot && tally.hasStalled()); ++frame) {
         const float seconds = static_cast<float>(frame) * GameRun::frameTime;
         const bool wasInScene = world.sceneIndex() == scene;
         replay.feed(world.input().devices(), seconds);
@@ -55,16 +56,23 @@ Report runScene(const RunOptions& options) {
         shots.takeDue(world, seconds);
         if (options.afterFrame) options.afterFrame(world);
         if (frame % framesPerSample == 0) hash = engine::stateHash(world, hash);
-        left = world.sceneIsFresh() && wasInScene && !(options.bot && tally.lastLoadWasRetry());
+        if (!world.sceneIsFresh()) continue;
+        // The bot may come back after a game over and play on through the scenes before this one.
+        strayed = options.bot && tally.lastDeparture() == Departure::Stray;
+        left = wasInScene && !(options.bot && tally.lastDeparture() == Departure::Retry);
     }
 
-    if (options.bot && !left) {
+    if (strayed) {
+        report.fail(join("scene ", tally.lastSceneLeft(), " was left for scene ", world.sceneIndex(), " by ",
+                         askedBy(world), ", not by its own exit"));
+    } else if (options.bot && !left) {
         report.fail(join(tally.hasStalled() ? "stalled" : "out of time", " in scene ", world.sceneIndex(),
                          ", waiting for ", bot.waitingFor()));
     }
     for (const std::string& shot : shots.missed()) report.fail("the shot " + shot + " was not taken");
     if (!run.warnings().empty()) report.fail("the game gave warnings");
     report.add("scene", world.sceneIndex());
+    if (left || strayed) report.add("left_by", askedBy(world));
     report.add("game_seconds", tally.gameSeconds);
     report.add("damage_taken", tally.damageTaken);
     report.add("retries", tally.retries);

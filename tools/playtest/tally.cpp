@@ -18,8 +18,9 @@ void Tally::look(const engine::World& world) {
     // In real time, so that a time scale stuck at 0 is a stall too.
     idleSeconds_ += world.clock().realFrameTime();
     if (std::exchange(sceneLoads_, world.sceneLoads()) != world.sceneLoads()) {
-        lastLoadWasRetry_ = gameWasOver_;
-        retries += gameWasOver_ ? 1 : 0;
+        lastSceneLeft_ = std::exchange(scene_, world.sceneIndex());
+        lastDeparture_ = judgeLoad(world, lastSceneLeft_, gameWasOver_);
+        retries += lastDeparture_ == Departure::Retry ? 1 : 0;
         health_ = {};
         farthest_ = 0;
         idleSeconds_ = 0;

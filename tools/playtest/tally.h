@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/world.h"
+#include "playtest/exits.h"
 
 namespace playtest {
 
@@ -12,10 +13,14 @@ public:
     /// A run that makes no progress for this long has stalled.
     static constexpr double patience = 60;
 
+    /// Begins with the scene that the world is in.
+    explicit Tally(const engine::World& world) : sceneLoads_(world.sceneLoads()), scene_(world.sceneIndex()) {}
+
     void look(const engine::World& world);
     bool hasStalled() const { return idleSeconds_ > patience; }
-    /// Whether the last scene load was a retry after a game over.
-    bool lastLoadWasRetry() const { return lastLoadWasRetry_; }
+    /// How the last scene load came about, and from which scene.
+    Departure lastDeparture() const { return lastDeparture_; }
+    int lastSceneLeft() const { return lastSceneLeft_; }
 
     double gameSeconds = 0;
     int damageTaken = 0;
@@ -26,9 +31,11 @@ private:
     bool seesProgress(const engine::World& world);
 
     std::array<int, 2> health_{};
-    int sceneLoads_ = -1;
+    int sceneLoads_;
+    int scene_;
     bool gameWasOver_ = false;
-    bool lastLoadWasRetry_ = false;
+    Departure lastDeparture_ = Departure::Exit;
+    int lastSceneLeft_ = -1;
     int foeHealth_ = 0;
     int quizSteps_ = 0;
     float farthest_ = 0;

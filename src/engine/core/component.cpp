@@ -50,6 +50,10 @@ ObjectRef Component::findByTag(Name tag) const { return world().findByTag(tag); 
 
 ObjectRef Component::findByName(Name name) const { return world().findByName(name); }
 
+void Component::loadScene(int index) const { world().loadScene(index, type_); }
+
+void Component::loadScene(std::string_view name) const { world().loadScene(name, type_); }
+
 const Log& Component::worldLog() const { return world().log(); }
 
 }  // namespace engine

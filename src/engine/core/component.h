@@ -70,6 +70,9 @@ public:
     ObjectRef findByTag(Name tag) const;
     ObjectRef findByName(Name name) const;
     ObjectRef child(Name name) const { return object_->child(name); }
+    /// Asks for a scene load at the end of the frame, in the name of this kind of component.
+    void loadScene(int index) const;
+    void loadScene(std::string_view name) const;
     template <class Class>
     Ref<Class> sibling() const {
         return object_->component<Class>();

@@ -100,19 +100,19 @@ void World::saveStores() {
 
 bool World::hasScene(int index) const { return assets().catalog().scenes.contains(index); }
 
-void World::loadScene(int index) {
+void World::loadScene(int index, const ComponentType* askedBy) {
     if (!hasScene(index)) return log().warn(join("There is no scene ", index));
-    requested_ = Scene{index, assets().catalog().scenes.at(index)};
+    requested_ = Scene{index, assets().catalog().scenes.at(index), askedBy};
 }
 
-void World::loadScene(std::string_view name) {
+void World::loadScene(std::string_view name, const ComponentType* askedBy) {
     for (const auto& [index, file] : assets().catalog().scenes) {
-        if (file == name || file.substr(file.find('_') + 1) == join(name, ".yaml")) return loadScene(index);
+        if (file == name || file.substr(file.find('_') + 1) == join(name, ".yaml")) return loadScene(index, askedBy);
     }
     if (!name.ends_with(".yaml") || !assets().document(std::string(name)).isMap()) {
         return log().warn(join("There is no scene ", name));
     }
-    requested_ = Scene{-1, std::string(name)};
+    requested_ = Scene{-1, std::string(name), askedBy};
 }
 
 ObjectRef World::findByTag(Name tag) const { return population().byTag().first(tag); }

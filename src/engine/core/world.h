@@ -68,12 +68,16 @@ public:
     Template templateAt(Name path);
 
     /// Asks for a scene to be loaded at the end of the frame. If there is no such scene, warns and loads nothing.
-    void loadScene(int index);
+    /// Components ask through `Component::loadScene`, which names their kind as `askedBy`.
+    void loadScene(int index, const ComponentType* askedBy = nullptr);
     /// By its name ("main_menu" for scenes/00_main_menu.yaml) or the path of its file.
-    void loadScene(std::string_view name);
+    void loadScene(std::string_view name, const ComponentType* askedBy = nullptr);
     bool hasScene(int index) const;
     /// -1 before the first scene and in a scene without a number.
     int sceneIndex() const { return scene_.index; }
+    /// The kind of component that asked for the scene that is loaded, or none if the host or a tool did. It tells
+    /// playtest whether a scene was left through its own exit or some other way.
+    const ComponentType* sceneAskedBy() const { return scene_.askedBy; }
     /// Counts the loads, so that loading the same scene again can be told apart.
     int sceneLoads() const { return sceneLoads_; }
     /// The last frame ended with a load: nothing of the new scene has started, so it is not fit to be drawn.
@@ -115,6 +119,7 @@ private:
     struct Scene {
         int index = -1;
         std::string file;
+        const ComponentType* askedBy = nullptr;
     };
 
     void eachOf(const ClassTest& test, const std::function<void(Component&)>& visit) const;

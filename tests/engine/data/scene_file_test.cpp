@@ -99,16 +99,18 @@ TEST(SceneFile, AClipWithoutANameIsHarmless) {
 
 TEST(SceneFile, LoadsByIndexOrNameAtTheFramesEndAndRefusesWhatIsNoScene) {
     ProbeWorld world;
-    world.write("scenes/90_attic.yaml", "children: [{name: attic}]");
+    world.write("scenes/90_attic.yaml", "children: [{name: attic, Probe: {}}]");
     world.write("scenes/91_cellar.yaml", "children: [{name: cellar}]");
     world->loadScene(90);
     EXPECT_FALSE(world.find("attic"));
     world.step();
     EXPECT_EQ(world->sceneIndex(), 90);
-    world->loadScene("cellar");
+    EXPECT_EQ(world->sceneAskedBy(), nullptr);
+    world.probe("attic").loadScene("cellar");
     world->loadScene(92);
     world.step();
     EXPECT_TRUE(world.find("cellar") && !world.find("attic"));
+    EXPECT_EQ(world->sceneAskedBy()->name, "Probe");
     EXPECT_THAT(world.takeWarnings(), ElementsAre("There is no scene 92"));
 }
 

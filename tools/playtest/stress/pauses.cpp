@@ -55,7 +55,7 @@ Report measurePauses(const PauseOptions& options) {
     run.startAt(options.scene);
     const int loads = world.sceneLoads();
     Bot bot(world, options.game.players, options.game.seed);
-    Tally tally;
+    Tally tally(world);
 
     const auto moment = [&](std::size_t index) {
         if (options.at.empty()) return options.every * static_cast<float>(index + 1);

@@ -48,7 +48,7 @@ void Gate::fadeOut() const {
 void Gate::AnimEnd() {
     log("Fader Has Ended");
     black.show();
-    world().loadScene(scenenumber);
+    loadScene(scenenumber);
 }
 
 }  // namespace game

@@ -28,13 +28,13 @@ void GameLauncher::onStart() {
 void GameLauncher::Singleplayer(int splevel) {
     if (!isReady()) return;
     beginGame(Mode::OnePlayer);
-    world().loadScene(splevel);
+    loadScene(splevel);
 }
 
 void GameLauncher::Multiplayer(int mplevel) {
     if (!isReady()) return;
     beginGame(Mode::TwoPlayers);
-    world().loadScene(mplevel);
+    loadScene(mplevel);
 }
 
 void GameLauncher::ContinueSingleplayer() {
@@ -53,7 +53,7 @@ void GameLauncher::Retry() {
         if (Save->P1HasDied) Save->p1StageNo = restartScene(Save->p1StageNo);
         Save->P1HasDied = false;
         if (closeGameOver()) beginGame(Mode::OnePlayer);
-        world().loadScene(Save->p1StageNo);
+        loadScene(Save->p1StageNo);
     }
     if (gm->isMultiplayer) {
         if (!Save->P2HasDied) {
@@ -61,7 +61,7 @@ void GameLauncher::Retry() {
             Save->P1HasDied = false;
         }
         if (closeGameOver()) beginGame(Mode::TwoPlayers);
-        world().loadScene(Save->p2StageNo);
+        loadScene(Save->p2StageNo);
     }
 }
 
@@ -78,7 +78,7 @@ void GameLauncher::continueGame(Mode mode, int& stage) {
     beginGame(mode);
     closeGameOver();
     stage = scene;
-    world().loadScene(scene);
+    loadScene(scene);
 }
 
 void GameLauncher::beginGame(Mode mode) {

@@ -51,7 +51,7 @@ void GameOverScreen::Exit() {
     gocanvas.hide();
     joy.hide();
     black.show();
-    world().loadScene(menuScene);
+    loadScene(menuScene);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 /// Lets a button load a scene by its name.
 class LevelLoader : public engine::Component {
 public:
-    void LoadScene(const std::string& LevelToLoad) const { world().loadScene(LevelToLoad); }
+    void LoadScene(const std::string& LevelToLoad) const { loadScene(LevelToLoad); }
 
     void listCalls(engine::Calls& calls) override { calls("LoadScene", &LevelLoader::LoadScene); }
 };
@@ -16,7 +16,7 @@ public:
 /// Lets a button load a scene by its number. It sets no game mode.
 class LevelSelect : public engine::Component {
 public:
-    void Go(int scenenumber) const { world().loadScene(scenenumber); }
+    void Go(int scenenumber) const { loadScene(scenenumber); }
 
     void listCalls(engine::Calls& calls) override { calls("Go", &LevelSelect::Go); }
 };
@@ -30,7 +30,7 @@ public:
     void listFields(engine::Fields& fields) override { fields("level", level)("time", time); }
     void onStart() override {
         world().host().releaseUnusedAssets();
-        world().loadScene(level);
+        loadScene(level);
     }
 };
 

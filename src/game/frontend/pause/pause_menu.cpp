@@ -69,7 +69,7 @@ void PauseMenu::Exit() {
     close();
     black.show();
     joy.hide();
-    world().loadScene(menuScene);
+    loadScene(menuScene);
 }
 
 void PauseMenu::letFightersMove(bool allowed) {

@@ -105,7 +105,7 @@ void ButtonSmash::move(bool pushed) {
 void ButtonSmash::leaveIfOver() {
     if (!(IsShark ? HarderestHolder : sets[Last].holder).isActive()) return;
     Sprite.switchOff();
-    if (!HasPlayedAudio) world().loadScene(world().sceneIndex() + 1);
+    if (!HasPlayedAudio) loadScene(world().sceneIndex() + 1);
 }
 
 void ButtonSmash::onTriggerEnter(engine::Object& other) {

@@ -87,7 +87,7 @@ void DialogueQuiz::startloop() {
 
 void DialogueQuiz::Loadlevel() {
     black.show();
-    world().loadScene(variant_->nextScene);
+    loadScene(variant_->nextScene);
 }
 
 void DialogueQuiz::answer(std::size_t index) {

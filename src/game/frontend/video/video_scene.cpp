@@ -138,7 +138,7 @@ void load::fadeOut() const {
 
 void load::leave() const {
     if (gm) gm->isMenu = false;
-    world().loadScene(scenenumber);
+    loadScene(scenenumber);
 }
 
 void SkipProgress::onFrame() {
