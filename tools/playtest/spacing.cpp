@@ -99,7 +99,7 @@ Spacing playForSpacing(const SpacingOptions& options, int scene, std::uint64_t s
     engine::World& world = run.world();
     run.startAt(std::to_string(scene));
     Bot bot(world, game.players, seed);
-    Tally tally;
+    Tally tally(world);
     SpacingWatch watch;
     const long frames = std::lround(options.seconds / GameRun::frameTime);
     const auto playsOn = [&] { return world.sceneIndex() == scene && (options.still || !tally.hasStalled()); };
@@ -112,6 +112,9 @@ Spacing playForSpacing(const SpacingOptions& options, int scene, std::uint64_t s
     Spacing spacing = watch.spacing();
     spacing.damageTaken = tally.damageTaken;
     if (!options.still && tally.hasStalled()) throw std::runtime_error(join("the bot stalled in scene ", scene));
+    if (!options.still && world.sceneIndex() != scene && tally.lastDeparture() != Departure::Exit) {
+        throw std::runtime_error(join("scene ", scene, " was left by ", askedBy(world), ", not by its own exit"));
+    }
     if (!run.warnings().empty()) throw std::runtime_error(join("scene ", scene, " gave warnings"));
     return spacing;
 }
