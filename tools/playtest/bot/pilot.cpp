@@ -15,6 +15,8 @@ using namespace engine;
 constexpr float armsLength = 1.8F;
 /// Any nearer, and the bodies overlap: the fist is seen to land only from here on.
 constexpr float nearestReach = 1.2F;
+/// Backed against an end of the street, it still strikes from this near.
+constexpr float cornerReach = 0.9F;
 constexpr float farthestReach = 2.4F;
 constexpr float depthReach = 0.45F;
 /// More than one step, or it would shuffle to and fro around its goal.
@@ -104,8 +106,10 @@ void Pilot::engage(const Survey::Target& target, const Survey& survey) {
     const Vec2 offset = target.at - position();
     const float towards = -sideOf(target, survey);
     const float gap = offset.x * towards;
-    if (gap < nearestReach || gap > farthestReach || std::abs(offset.y) > depthReach) {
-        return walkTo({target.at.x - towards * armsLength, target.at.y});
+    const Vec2 standOff{target.at.x - towards * armsLength, target.at.y};
+    const bool isCornered = gap >= cornerReach && survey.beyondReach(standOff) > 0;
+    if ((gap < nearestReach && !isCornered) || gap > farthestReach || std::abs(offset.y) > depthReach) {
+        return walkTo(standOff);
     }
     const ObjectRef fist = fighter_.child(game::named::AttackPos);
     if (fist && sign(fist->localPosition.x) != towards) return hands_.steer({towards, 0});
