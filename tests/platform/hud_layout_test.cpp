@@ -1,4 +1,5 @@
-// Whether what the first street shows for a while keeps clear of the HUD, as the screen draws them both.
+// Whether the first street's HUD reads over whatever lies behind it, and what the street shows for a while keeps clear
+// of it, as the screen draws them both.
 
 #include <gmock/gmock.h>
 
@@ -52,8 +53,8 @@ struct HudLayout : testing::TestWithParam<int> {
         run.world().each<Canvas>([&](Canvas& canvas) { canvases.push_back(&canvas); });
     }
 
-    /// Only the canvases that `shows` picks, over black.
-    platform::Pixels draw(const std::function<bool(const Canvas&)>& shows) {
+    /// Only the canvases that `shows` picks, over a plain colour.
+    platform::Pixels draw(const std::function<bool(const Canvas&)>& shows, Color background = {0, 0, 0, 1}) {
         std::vector<bool> were;
         for (Canvas* canvas : canvases) {
             were.push_back(canvas->isEnabled());
@@ -61,14 +62,15 @@ struct HudLayout : testing::TestWithParam<int> {
         }
         DrawList list = compose(run.world());
         list.scene.clear();
+        list.background = background;
         for (std::size_t index = 0; index < canvases.size(); ++index) canvases[index]->setEnabled(were[index]);
         return screen.render(list);
     }
     platform::Pixels drawHint() {
         return draw([&](const Canvas& canvas) { return &canvas == hint.get(); });
     }
-    platform::Pixels drawAllButHint() {
-        return draw([&](const Canvas& canvas) { return &canvas != hint.get(); });
+    platform::Pixels drawAllButHint(Color background = {0, 0, 0, 1}) {
+        return draw([&](const Canvas& canvas) { return &canvas != hint.get(); }, background);
     }
 
     void forEachFighter(const std::function<void(ObjectRef)>& visit) {
@@ -129,6 +131,37 @@ TEST_P(HudLayout, TheControlsHintHidesNoPartOfItOnAnyDevice) {
         EXPECT_GT(hud.count(), 20'000) << device;
         EXPECT_EQ(banner.sharedWith(hud), "") << device << " with " << GetParam() << " players";
     }
+}
+
+TEST_P(HudLayout, NothingBehindTheHitCounterShowsThroughIt) {
+    forEachFighter([](ObjectRef body) {
+        game::Fighter::of(body).health->Invulnarable = true;
+        game::Fighter::of(body).combat->hits = 99;
+    });
+    for (int frame = 0; frame < 30; ++frame) run.step();
+    // Whatever differs between the two is the street showing through.
+    const platform::Pixels overWhite = drawAllButHint({1, 1, 1, 1});
+    const platform::Pixels overPink = drawAllButHint({1, 0, 1, 1});
+
+    // The first fighter's count is all that is yellow in the left half below the bars.
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = 100; y < overWhite.height; ++y) {
+        for (int x = 0; x < overWhite.width / 2; ++x) {
+            const platform::Pixel& pixel = overWhite.at(x, y);
+            if (pixel.r < 200 || pixel.g < 170 || pixel.b > 120) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0) << "the count shows";
+    int showing = 0;
+    const auto look = [&](int fromX, int fromY, int toX, int toY) {
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = fromX; x <= toX; ++x) showing += overWhite.at(x, y) == overPink.at(x, y) ? 0 : 1;
+        }
+    };
+    look(left - 4, top - 4, right + 4, bottom + 4);    // the digits and the ink around them
+    look(right + 4, top + 8, right + 60, bottom - 6);  // the label beside them
+    EXPECT_EQ(showing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, HudLayout, testing::Values(1, 2));
