@@ -228,8 +228,9 @@ int blowsOnABin(float depth) {
 TEST(HitTests, APropBreaksOnlyWhereTheBlowIsSeenToReachIt) {
     EXPECT_EQ(blowsOnABin(0), 6);
     EXPECT_EQ(blowsOnABin(0.3F), 6);
-    EXPECT_EQ(blowsOnABin(1), 0) << "the fighter stands well in front of it";
-    EXPECT_EQ(blowsOnABin(-1), 0) << "the fighter stands well behind it";
+    EXPECT_EQ(blowsOnABin(1), 6) << "a fist in front of its lower half";
+    EXPECT_EQ(blowsOnABin(1.8F), 0) << "the fighter stands well in front of it";
+    EXPECT_EQ(blowsOnABin(-0.2F), 0) << "from behind, the finisher's fist shows over the lid";
 }
 
 }  // namespace
