@@ -54,9 +54,10 @@ TEST(Spacing, AFighterWhoStandsStillIsSurroundedAndNotBuried) {
         for (const int scene : crowdedStreets) all.add(playForSpacing({.still = true, .seconds = 40}, scene, 3));
         return all;
     }();
-    EXPECT_LE(spacing.onFighter(), 0.10);
-    EXPECT_LE(spacing.stacked(), 0.08);
-    EXPECT_LE(spacing.longestAway, 8);
+    const SpacingLimits limits = spacingLimits(true, 1);
+    EXPECT_LE(spacing.onFighter(), limits.onFighter);
+    EXPECT_LE(spacing.stacked(), limits.stacked);
+    EXPECT_LE(spacing.longestAway, limits.longestAway);
     EXPECT_GT(spacing.damageTaken, 100 * std::ssize(crowdedStreets)) << "nobody came for him";
 }
 
@@ -69,12 +70,11 @@ TEST(Spacing, TheBotMeetsItsFoesOneAtATimeAndWithinReach) {
             }
         }
         SCOPED_TRACE(players);
-        // The charging brawler runs through whoever he charges, and a pair walk through the foes that they floor.
-        if (players == 1) {
-            EXPECT_LE(all.onFighter(), 0.08);
-        }
-        EXPECT_LE(all.stacked(), 0.05);
-        EXPECT_LE(all.longestAway, 8);
+        const SpacingLimits limits = spacingLimits(false, players);
+        EXPECT_GT(all.fightSeconds, 100 * std::ssize(crowdedStreets)) << "the bot met nobody";
+        EXPECT_LE(all.onFighter(), limits.onFighter);
+        EXPECT_LE(all.stacked(), limits.stacked);
+        EXPECT_LE(all.longestAway, limits.longestAway);
     }
 }
 

@@ -17,15 +17,6 @@ constexpr float awayReach = 1.8F;
 /// Enemies farther than this along the street from every fighter play no part in the fight.
 constexpr float nearEnough = 9;
 
-/// The most that a fight may show of each, with the bot and with fighters who stand still.
-struct SpacingLimits {
-    double onFighter = 0;
-    double stacked = 0;
-    double longestAway = 8;
-};
-constexpr SpacingLimits botLimits{.onFighter = 0.05, .stacked = 0.03};
-constexpr SpacingLimits stillLimits{.onFighter = 0.10, .stacked = 0.08};
-
 bool within(Vec2 a, Vec2 b, Vec2 reach) { return std::abs(a.x - b.x) < reach.x && std::abs(a.y - b.y) < reach.y; }
 
 bool anyPair(const std::vector<Vec2>& some, const std::vector<Vec2>& others, auto&& test) {
@@ -53,6 +44,13 @@ Report describe(const Spacing& spacing) {
 }
 
 }  // namespace
+
+SpacingLimits spacingLimits(bool still, int players) {
+    // About a quarter above what the nineteen streets show. Two fighters stand among each other's attackers.
+    const bool pair = players == 2;
+    if (still) return {.onFighter = pair ? 0.25 : 0.05, .stacked = 0.03};
+    return {.onFighter = pair ? 0.16 : 0.08, .stacked = 0.04};
+}
 
 void Spacing::add(const Spacing& other) {
     fightSeconds += other.fightSeconds;
@@ -121,7 +119,7 @@ Spacing playForSpacing(const SpacingOptions& options, int scene, std::uint64_t s
 
 Report measureSpacing(const SpacingOptions& options) {
     Report report;
-    const SpacingLimits limits = options.still ? stillLimits : botLimits;
+    const SpacingLimits limits = spacingLimits(options.still, options.game.players);
     std::vector<Report> rows;
     Spacing all;
     const std::vector<std::uint64_t> seeds = options.seeds.empty() ? std::vector{options.game.seed} : options.seeds;
@@ -131,6 +129,9 @@ Report measureSpacing(const SpacingOptions& options) {
         Report& row = rows.emplace_back();
         row.add("scene", scene);
         row.add("spacing", describe(spacing));
+        if (options.checkLimits && spacing.fightSeconds <= 0) {
+            report.fail(join("in scene ", scene, " no living enemy came near a fighter: there was nothing to measure"));
+        }
         if (options.checkLimits && spacing.longestAway > limits.longestAway) {
             report.fail(join("in scene ", scene, " an enemy stood out of reach for ", spacing.longestAway, " s"));
         }

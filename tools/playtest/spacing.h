@@ -40,6 +40,16 @@ private:
     std::map<const engine::Object*, double> awaySince_;
 };
 
+/// The most that a fight may show of each: shares of the fight, and seconds.
+struct SpacingLimits {
+    double onFighter = 0;
+    double stacked = 0;
+    double longestAway = 8;
+};
+
+/// With the bot or with fighters who stand still, alone or in a pair.
+SpacingLimits spacingLimits(bool still, int players);
+
 struct SpacingOptions {
     GameOptions game;
     std::vector<int> scenes;

@@ -54,6 +54,19 @@ TEST_F(Eddy, HisSpannerTakesFortyAndThenHeFallsBackToThrow) {
     EXPECT_EQ(game.fighter().health->CurrentHealth, 160 - game.fighter().health->KnockBackAttackDamage);
 }
 
+TEST_F(Eddy, HisCoverThrownFromEitherFarSlotHitsAFighterWhoStandsStill) {
+    begin();
+    for (const auto& [slot, motion] : {std::pair{named::FarPoint1, Motion::Left}, {named::FarPoint2, Motion::Right}}) {
+        game.body(0)->setPosition({12, -3});
+        game.run(3);  // Back on his feet from the last one.
+        const int before = game.fighter().health->CurrentHealth;
+        launch(game->templateAt("bosses/eddy/cover"), motion, game.body(0).child(slot));
+        game.run(1);
+        EXPECT_EQ(game.fighter().health->CurrentHealth, before - game.fighter().health->KnockBackAttackDamage)
+            << slot.text();
+    }
+}
+
 TEST_F(Eddy, HurtsFighterTwoWhenFighterOneWasOutFromTheStart) {
     game.begin(2,
                "[{name: Eddy, extends: bosses/eddy, at: [16, -3], active: false, "

@@ -149,3 +149,53 @@ TEST(Sensing, TheSweepSeesFarUpTheScreenButTheStrictLookDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlotFence, KeepsTheSlotsOnTheStreetAndWithinReachOfItsEnds) {
+    Street street;
+    street.find("Gate")->hide();
+    const std::vector<Name> slots{named::Point1,       named::Point2,    named::MiddlePoint1,
+                                  named::MiddlePoint2, named::FarPoint1, named::FarPoint2};
+    // The street runs from 0 to 72, a fighter keeps 2.2 from its ends, and a slot no more than 1.4 beyond that.
+    const Vec2 places[] = {{2.2F, -3}, {2.2F, -1.4F}, {5, -4.5F}, {69.8F, -3}, {66, -1.4F}};
+    for (const Vec2 place : places) {
+        street.body(0)->setPosition(place);
+        street.step(2);
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
+        for (const Name slot : slots) {
+            const Vec2 at = street.slot(slot).position();
+            EXPECT_TRUE(at.x >= 0.8F && at.x <= 71.2F && at.y >= -4.5F && at.y <= -1.4F) << slot.text();
+        }
+        EXPECT_GT(street.slot(named::Point1).position().x, place.x);
+        EXPECT_LT(street.slot(named::Point2).position().x, place.x);
+    }
+    // Away from the ends, every slot hangs exactly where the fighter's template puts it.
+    street.body(0)->setPosition(Street::middle);
+    street.step(2);
+    EXPECT_LT(distance(street.slot(named::FarPoint2).position(), Street::middle + Vec2{-6.5F, 0.3F}), 1e-5F);
+    EXPECT_LT(distance(street.slot(named::Point1).position(), Street::middle + Vec2{1.21F, 0.46F}), 1e-5F);
+}
+
+TEST(SlotFence, ASlotHeldAtAnEndStaysPutAndKeepsItsHolderWhileTheFighterWalks) {
+    Street street;
+    street.body(0)->setPosition({2.2F, -3});
+    street.step(2);
+    MovePoint& far = street.slot(named::FarPoint2);
+    const Vec2 end = far.position();
+    ASSERT_NEAR(end.x, 0.8F, 1e-4F);
+    EnemyBrain& waiting = street.putIdle("punk", end - Street::middle);
+    far.myEnemy = waiting.object();
+    // He walks to and fro, and the slot is written back onto the end after every step that carries it along.
+    float farthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        street.hold(0, Action::Horizontal, frame % 60 < 30 ? 1.F : -1.F);
+        street.step();
+        farthest = std::max(farthest, street.body(0)->position().x);
+        ASSERT_TRUE(far.isHeldBy(waiting.object()) && far.isOccupied) << frame;
+        ASSERT_LT(distance(far.position(), end), 1e-4F) << frame;
+    }
+    EXPECT_GT(farthest, 3) << "he walked";
+}
+
+}  // namespace
