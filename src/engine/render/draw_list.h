@@ -57,6 +57,9 @@ struct TextBlock {
     TextStyle style;
     Transform place;
     Color color;  ///< Of the letters; its alpha fades the outline too.
+    /// Text that is meant to be read: the screen moves it as little as it takes to show it whole inside this, and off
+    /// what the UI shows. Empty for text that stays where it is placed.
+    Rect fence;
 };
 
 /// What a video file shows at a moment.

@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// How far readable text keeps from the edges of the sight, in pixels of the screen.
+constexpr float readingMargin = 20;
+
 /// Carries the unit square onto `area`.
 Transform covering(const Rect& area) { return Transform::of(area.min, 0, area.size()); }
 
@@ -55,13 +58,23 @@ void Painter::quad(Quad quad) {
     if (quad.paint.color.a > 0 && quad.place.bounds(unitSquare).overlaps(sight_)) items_.emplace_back(quad);
 }
 
+Transform Painter::textPlace(const Transform& transform) const {
+    return toScreen_ * transform * Transform::of({}, 0, {pixel_, pixel_});
+}
+
 void Painter::text(std::string_view text, const TextStyle& style, const Transform& transform, Color color) {
     if (text.empty() || color.a <= 0) return;
-    const Transform place = toScreen_ * transform * Transform::of({}, 0, {pixel_, pixel_});
+    const Transform place = textPlace(transform);
     // Only the platform can measure letters, so this is the most room that they could take.
     const float reach = style.size * style.lineSpacing * static_cast<float>(text.size());
     if (!place.bounds({{-reach, -reach}, {reach, reach}}).overlaps(sight_)) return;
     items_.emplace_back(TextBlock{std::string(text), style, place, color});
+}
+
+void Painter::readable(std::string_view text, const TextStyle& style, const Transform& transform, Color color) {
+    if (text.empty() || color.a <= 0) return;
+    const Rect fence{sight_.min + Vec2{readingMargin, readingMargin}, sight_.max - Vec2{readingMargin, readingMargin}};
+    items_.emplace_back(TextBlock{std::string(text), style, textPlace(transform), color, fence});
 }
 
 void Painter::video(VideoFrame frame, const Rect& area, const Transform& transform) {

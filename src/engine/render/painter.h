@@ -26,6 +26,13 @@ public:
     void fill(const Rect& area, const Transform& transform, Paint paint);
     void quad(Quad quad);
     void text(std::string_view text, const TextStyle& style, const Transform& transform, Color color = white);
+    /// Text that is meant to be read, which the screen shows whole, inside the sight and off the UI, wherever it is
+    /// placed.
+    void readable(std::string_view text, const TextStyle& style, const Transform& transform, Color color = white);
+    /// Whether a point, in this painter's units, lies in sight.
+    bool sees(Vec2 point) const { return sight_.contains(toScreen_.point(point)); }
+    /// Whether a point that lies out of sight lies to the left of it.
+    bool isLeftOfSight(Vec2 point) const { return toScreen_.point(point).x < sight_.centre().x; }
     /// The frame's own `place` is ignored.
     void video(VideoFrame frame, const Rect& area, const Transform& transform);
 
@@ -46,6 +53,7 @@ private:
         : assets_(assets), items_(items), toScreen_(toScreen), sight_(sight), pixel_(pixel) {}
 
     void fadeFrom(std::size_t first, float alpha);
+    Transform textPlace(const Transform& transform) const;
 
     Assets& assets_;
     std::vector<DrawItem>& items_;

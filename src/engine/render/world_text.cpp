@@ -1,5 +1,6 @@
 #include "engine/render/world_text.h"
 
+#include "engine/core/log.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ void listTextStyle(Fields& fields, TextStyle& style) {
 }
 
 void WorldText::listFields(Fields& fields) {
-    fields("text", text);
+    fields("text", text)("readable", readable)("speaker", speaker);
     Drawable::listFields(fields);
     listTextStyle(fields, style);
 }
@@ -23,7 +24,14 @@ void WorldText::draw(Painter& painter) const {
     Transform place = object().drawnTransform();
     const bool mirrored = place.xAxis.x * place.yAxis.y < place.xAxis.y * place.yAxis.x;
     if (mirrored) place.xAxis = -place.xAxis;
-    painter.text(text, style, place, color);
+    if (!readable) return painter.text(text, style, place, color);
+    const ObjectRef parent = object().parent();
+    const Vec2 feet = (parent ? *parent : object()).drawnTransform().origin;
+    if (speaker.empty() || painter.sees(feet)) return painter.readable(text, style, place, color);
+    // Out of view he is named, and the mark sits at the end nearer to him.
+    const std::string named =
+        painter.isLeftOfSight(feet) ? join("« ", speaker, ": ", text) : join(speaker, ": ", text, " »");
+    painter.readable(named, style, place, color);
 }
 
 }  // namespace engine

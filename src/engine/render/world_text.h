@@ -13,6 +13,12 @@ class WorldText : public Drawable {
 public:
     std::string text;
     TextStyle style;
+    /// Meant to be read, as a line or a cue is: it shows whole inside the picture and off the HUD, however near the
+    /// edge or far out of view its object stands, and slides back with it. A sign or a hit's word stays in its place.
+    bool readable = false;
+    /// Who says it, named before the words while he stands out of view, with a mark that points his way. He is the
+    /// object's parent.
+    std::string speaker;
 
     WorldText() { layer = DrawLayer::Effects; }
 

@@ -79,11 +79,9 @@ Lettering::~Lettering() {
     TTF_Quit();
 }
 
-void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
+Lettering::Layout Lettering::layOut(const engine::TextBlock& block, float zoom) {
     const engine::TextStyle& style = block.style;
-    if (!(style.size >= 1)) return;
-    const int size =
-        wholePixels(std::clamp(style.size * batch.zoom() * steppedScale(block.place), 4.F, largestLetters));
+    const int size = wholePixels(std::clamp(style.size * zoom * steppedScale(block.place), 4.F, largestLetters));
     const float density = static_cast<float>(size) / style.size;
     const Cut cut{style.font, size, std::min(wholePixels(style.outline * density), size),
                   wholePixels(style.wrapWidth * density)};
@@ -93,20 +91,50 @@ void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
     const float lineStep = std::round(static_cast<float>(size) * style.lineSpacing);
     const auto capHeight = static_cast<float>(paragraph.capHeight);
     const float height = capHeight + lineStep * (static_cast<float>(paragraph.lines.size()) - 1);
-    const float firstBaseline = std::round(height * shareOf(style.verticalAlign)) - capHeight;
-    const Transform place = block.place * Transform::of({}, 0, {1 / density, 1 / density});
+    return {&paragraph,
+            cut.outline,
+            density,
+            lineStep,
+            height,
+            std::round(height * shareOf(style.verticalAlign)) - capHeight,
+            block.place * Transform::of({}, 0, {1 / density, 1 / density})};
+}
+
+engine::Rect Lettering::Layout::plate(const engine::TextStyle& style) const {
+    float left = 0;
+    float right = 0;
+    for (const Line& line : paragraph->lines) {
+        const float start = -std::round(static_cast<float>(line.width) * shareOf(style.align));
+        left = std::min(left, start);
+        right = std::max(right, start + static_cast<float>(line.width));
+    }
+    const float reach = static_cast<float>(outline) + style.plate * density;
+    const float top = firstBaseline + static_cast<float>(paragraph->capHeight) + reach;
+    return {{left - reach, top - height - 2 * reach}, {right + reach, top}};
+}
+
+engine::Rect Lettering::box(const engine::TextBlock& block, float zoom) {
+    if (!(block.style.size >= 1)) return {};
+    const Layout layout = layOut(block, zoom);
+    engine::Rect box = layout.plate(block.style);
+    box.min.y += static_cast<float>(layout.paragraph->descent);
+    // Slanted letters lean past it by up to half its height at either side.
+    const float lean = std::abs(std::max(block.style.slant, block.style.plateSlant)) * box.size().y / 2;
+    return layout.place.bounds({box.min - Vec2{lean, 0}, box.max + Vec2{lean, 0}});
+}
+
+void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
+    const engine::TextStyle& style = block.style;
+    if (!(style.size >= 1)) return;
+    const Layout layout = layOut(block, batch.zoom());
+    const Paragraph& paragraph = *layout.paragraph;
+    const float lineStep = layout.lineStep;
+    const auto capHeight = static_cast<float>(paragraph.capHeight);
+    const float firstBaseline = layout.firstBaseline;
+    const Transform& place = layout.place;
     const engine::Color outlineColor = style.outlineColor.withAlpha(style.outlineColor.a * block.color.a);
     if (style.plate > 0) {
-        float left = 0;
-        float right = 0;
-        for (const Line& line : paragraph.lines) {
-            const float start = -std::round(static_cast<float>(line.width) * shareOf(style.align));
-            left = std::min(left, start);
-            right = std::max(right, start + static_cast<float>(line.width));
-        }
-        const float reach = static_cast<float>(cut.outline) + style.plate * density;
-        const float top = firstBaseline + capHeight + reach;
-        const engine::Rect box{{left - reach, top - height - 2 * reach}, {right + reach, top}};
+        const engine::Rect box = layout.plate(style);
         // It leans about its middle, so that it stays behind the letters.
         const Transform leaning{{1, 0}, {style.plateSlant, 1}, {-style.plateSlant * box.centre().y, 0}};
         batch.add(nullptr, SDL_BLENDMODE_BLEND, place * leaning * Transform::of(box.min, 0, box.size()),
@@ -115,7 +143,7 @@ void Lettering::draw(const engine::TextBlock& block, QuadBatch& batch) {
 
     // All outlines first, so that none covers the letters of the line above.
     for (const bool outlines : {true, false}) {
-        const float margin = outlines ? static_cast<float>(cut.outline) : 0;
+        const float margin = outlines ? static_cast<float>(layout.outline) : 0;
         float middle = firstBaseline + std::round(capHeight / 2);
         for (const Line& line : paragraph.lines) {
             const Vec2 corner{-std::round(static_cast<float>(line.width) * shareOf(style.align)) - margin,
@@ -155,7 +183,7 @@ Lettering::Paragraph Lettering::render(const std::string& text, const Cut& cut) 
     TTF_Font* outlined = cut.outline > 0 ? font(cut.font, cut.size, cut.outline) : nullptr;
     if (!plain) return {};
 
-    Paragraph paragraph{.ascent = TTF_FontAscent(plain)};
+    Paragraph paragraph{.ascent = TTF_FontAscent(plain), .descent = TTF_FontDescent(plain)};
     TTF_GlyphMetrics(plain, 'H', nullptr, nullptr, nullptr, &paragraph.capHeight, nullptr);
     for (const std::string& line : breakLines(plain, text, cut.wrapWidth)) {
         paragraph.lines.push_back({renderLine(plain, line), renderLine(outlined, line), widthOf(plain, line)});

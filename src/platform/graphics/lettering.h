@@ -20,6 +20,8 @@ public:
     ~Lettering();
 
     void draw(const engine::TextBlock& block, QuadBatch& batch);
+    /// The upright box in screen space that the block's letters, outline and plate cover, drawn at this zoom.
+    engine::Rect box(const engine::TextBlock& block, float zoom);
     void endFrame();
     void clear() { paragraphs_.clear(); }
 
@@ -39,9 +41,24 @@ private:
     struct Paragraph {
         std::vector<Line> lines;
         int ascent = 0;
+        int descent = 0;  ///< Below the baseline, as a negative.
         int capHeight = 0;
     };
+    /// A block as it is cut and laid out; lengths are in the pixels of its textures.
+    struct Layout {
+        const Paragraph* paragraph = nullptr;
+        int outline = 0;
+        float density = 1;  ///< Pixels of the textures to one of the text's own.
+        float lineStep = 0;
+        float height = 0;  ///< From the first line's capitals to the last one's baseline.
+        float firstBaseline = 0;
+        engine::Transform place;
 
+        /// Round the lines, reaching past their capitals, baseline and sides by the outline and the style's plate.
+        engine::Rect plate(const engine::TextStyle& style) const;
+    };
+
+    Layout layOut(const engine::TextBlock& block, float zoom);
     TTF_Font* font(engine::Font face, int size, int outline);
     Paragraph render(const std::string& text, const Cut& cut);
     TextureHandle renderLine(TTF_Font* font, const std::string& line);

@@ -38,6 +38,8 @@ Pixels Offscreen::render(const engine::DrawList& list) {
     return parts_->renderer.readBack();
 }
 
+engine::DrawList Offscreen::settled(engine::DrawList list) { return parts_->renderer.settled(std::move(list)); }
+
 Pixels Offscreen::render(const engine::World& world) { return render(engine::compose(world)); }
 
 }  // namespace platform

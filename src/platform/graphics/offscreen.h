@@ -22,6 +22,8 @@ public:
 
     Pixels render(const engine::DrawList& list);
     Pixels render(const engine::World& world);
+    /// The list with its readable text where the screen draws it.
+    engine::DrawList settled(engine::DrawList list);
 
 private:
     struct Parts;

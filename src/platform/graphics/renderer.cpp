@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/graphics/driver.h"
+#include "platform/graphics/reading_place.h"
 #include "platform/pictures/baked_picture.h"
 
 namespace platform {
@@ -65,6 +66,7 @@ void Renderer::draw(const DrawList& list) {
     fitToWindow();
     failedVideos_.clear();
     releaseBefore(list);
+    findUiParts(list);
     const bool splits = list.chromaticAberration > 0;
     onCanvas_ = qualityLevel > 0 && (splits || hasAny<Fade>(list)) && prepareCanvases();
 
@@ -84,6 +86,41 @@ void Renderer::draw(const DrawList& list) {
     pictures_.endFrame();
     lettering_.endFrame();
     videos_.endFrame(0);
+}
+
+DrawList Renderer::settled(DrawList list) {
+    fitToWindow();
+    findUiParts(list);
+    for (DrawItem& item : list.scene) {
+        if (auto* text = std::get_if<TextBlock>(&item)) *text = placed(*text);
+    }
+    return list;
+}
+
+void Renderer::findUiParts(const DrawList& list) {
+    uiParts_.clear();
+    if (std::ranges::none_of(list.scene, [](const DrawItem& item) {
+            const auto* text = std::get_if<TextBlock>(&item);
+            return text && text->fence.size().x > 0;
+        })) {
+        return;
+    }
+    for (const DrawItem& item : list.ui) {
+        Rect part;
+        if (const auto* quad = std::get_if<Quad>(&item)) part = quad->place.bounds(unitSquare);
+        if (const auto* text = std::get_if<TextBlock>(&item)) part = lettering_.box(*text, batch_.zoom());
+        // A backdrop or a curtain covers the scene, and nothing is read behind it.
+        const Vec2 size = part.size();
+        if (size.x > 0 && size.x * size.y < screenSize.x * screenSize.y / 4) uiParts_.push_back(part);
+    }
+}
+
+TextBlock Renderer::placed(const TextBlock& block) {
+    if (!(block.fence.size().x > 0)) return block;
+    TextBlock moved = block;
+    moved.place.origin += readingShift(lettering_.box(block, batch_.zoom()), block.fence, uiParts_);
+    moved.fence = {};
+    return moved;
 }
 
 void Renderer::present() {
@@ -143,7 +180,7 @@ void Renderer::drawItems(std::span<const DrawItem> items) {
         if (const auto* quad = std::get_if<Quad>(&item)) {
             pictures_.draw(*quad, visible[index], batch_);
         } else if (const auto* text = std::get_if<TextBlock>(&item)) {
-            lettering_.draw(*text, batch_);
+            lettering_.draw(placed(*text), batch_);
         } else if (const auto* frame = std::get_if<VideoFrame>(&item)) {
             drawVideo(*frame);
         } else if (const auto* fade = std::get_if<Fade>(&item)) {

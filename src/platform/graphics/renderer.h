@@ -19,6 +19,8 @@ public:
     int qualityLevel = 1;
 
     void draw(const engine::DrawList& list);
+    /// The list with its readable text moved to where it is drawn, and free to stay there.
+    engine::DrawList settled(engine::DrawList list);
     void present();
     /// What was last drawn and not yet presented.
     Pixels readBack();
@@ -40,6 +42,8 @@ private:
     bool prepareCanvases();
     void aimAt(SDL_Texture* target);
     void clear(engine::Color color);
+    void findUiParts(const engine::DrawList& list);
+    engine::TextBlock placed(const engine::TextBlock& block);
     void drawItems(std::span<const engine::DrawItem> items);
     void drawFaded(std::span<const engine::DrawItem> items, float alpha);
     void drawVideo(const engine::VideoFrame& frame);
@@ -53,6 +57,8 @@ private:
     Lettering lettering_;
     RecentlyUsed<std::string, std::unique_ptr<VideoTexture>> videos_;
     std::vector<engine::Name> failedVideos_;
+    /// What the UI shows in this frame, which readable text keeps off.
+    std::vector<engine::Rect> uiParts_;
 
     SDL_Point windowSize_{};
     SDL_Rect viewport_{};
