@@ -1,10 +1,12 @@
 // Whether the first street's HUD reads over whatever lies behind it, and what the street shows for a while keeps clear
-// of it, as the screen draws them both.
+// of it and of the fighters, as the screen draws them.
 
 #include <gmock/gmock.h>
 
 #include <climits>
 
+#include "engine/camera/view.h"
+#include "engine/figure/figure.h"
 #include "engine/input/input.h"
 #include "engine/render/compose.h"
 #include "engine/ui/widget.h"
@@ -31,6 +33,19 @@ struct Cover {
         }
     }
     int count() const { return static_cast<int>(std::ranges::count(covered, true)); }
+    /// How many it covers of a box of the screen, laid out from the bottom left corner.
+    int countWithin(const Rect& box) const {
+        const auto width = static_cast<int>(screenSize.x);
+        const auto height = static_cast<int>(screenSize.y);
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(height, static_cast<int>(box.max.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(width, static_cast<int>(box.max.x));
+                 ++x) {
+                count += covered[static_cast<std::size_t>((height - 1 - y) * width + x)] ? 1 : 0;
+            }
+        }
+        return count;
+    }
     /// The box around the pixels that both cover, from the top left corner, as "x y width height".
     std::string sharedWith(const Cover& other) const {
         int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
@@ -79,6 +94,29 @@ struct HudLayout : testing::TestWithParam<int> {
         }
     }
 
+    /// Each way of playing, and what makes the game take it for the one in use.
+    std::vector<std::pair<std::string, std::function<void()>>> devicesInUse() {
+        Devices& devices = run.world().input().devices();
+        return {
+            {"keys",
+             [&devices] {
+                 devices.setKey(Key::Q, true);
+                 devices.setKey(Key::Q, false);
+             }},
+            {"pad", [&devices] { devices.setPadButton(0, PadButton::LeftShoulder, true); }},
+            {"touch",
+             [&devices] {
+                 devices.setTouch(1, {640, 400});
+                 devices.liftTouch(1);
+             }},
+        };
+    }
+    void takeUp(const std::function<void()>& use) {
+        use();
+        run.step();
+        run.world().input().devices().setPadButton(0, PadButton::LeftShoulder, false);
+    }
+
     /// Shows each special in turn, with the widest count, and adds up what the HUD covers.
     void addEverythingTheHudShows(Cover& hud) {
         for (int special = 1; special <= static_cast<int>(PUSTATE::JACK); ++special) {
@@ -104,24 +142,8 @@ struct HudLayout : testing::TestWithParam<int> {
 
 TEST_P(HudLayout, TheControlsHintHidesNoPartOfItOnAnyDevice) {
     ASSERT_TRUE(hint);
-    Devices& devices = run.world().input().devices();
-    const std::vector<std::pair<std::string, std::function<void()>>> uses{
-        {"keys",
-         [&] {
-             devices.setKey(Key::Q, true);
-             devices.setKey(Key::Q, false);
-         }},
-        {"pad", [&] { devices.setPadButton(0, PadButton::LeftShoulder, true); }},
-        {"touch",
-         [&] {
-             devices.setTouch(1, {640, 400});
-             devices.liftTouch(1);
-         }},
-    };
-    for (const auto& [device, use] : uses) {
-        use();
-        run.step();
-        devices.setPadButton(0, PadButton::LeftShoulder, false);
+    for (const auto& [device, use] : devicesInUse()) {
+        takeUp(use);
         Cover banner;
         banner.add(drawHint());
         Cover hud;
@@ -130,6 +152,29 @@ TEST_P(HudLayout, TheControlsHintHidesNoPartOfItOnAnyDevice) {
         EXPECT_GT(banner.count(), 20'000) << device << ": the hint shows";
         EXPECT_GT(hud.count(), 20'000) << device;
         EXPECT_EQ(banner.sharedWith(hud), "") << device << " with " << GetParam() << " players";
+    }
+}
+
+TEST_P(HudLayout, TheControlsHintCoversNoFighterStandingAnywhereOnTheStreet) {
+    ASSERT_TRUE(hint);
+    const Rect view = run.world().view().steadyRect();
+    const Vec2 pixels{screenSize.x / view.size().x, screenSize.y / view.size().y};
+    const ObjectRef body = run.world().findByTag(game::tag::Player);
+    // What a fighter standing takes up, whatever his pose, moved to each spot of the front and the back lane in view.
+    const Rect standing = body.component<Figure>()->bounds();
+    for (const auto& [device, use] : devicesInUse()) {
+        takeUp(use);
+        Cover banner;
+        banner.add(drawHint());
+        ASSERT_GT(banner.count(), 10'000) << device << ": the hint shows";
+        for (const float lane : {-4.5F, -1.4F}) {
+            for (float x = view.min.x; x <= view.max.x; x += 0.25F) {
+                const Vec2 moved = Vec2{x, lane} - body->position();
+                const Rect box{(standing.min + moved - view.min) * pixels, (standing.max + moved - view.min) * pixels};
+                EXPECT_EQ(banner.countWithin(box), 0)
+                    << device << " with " << GetParam() << " players, at " << x << ", " << lane;
+            }
+        }
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     void BasicAttackDamage();
     void KnockBackAttack();
+    /// A knock-down by a shot, a beam or a car, which sparks where that thing meets the fighter rather than at the
+    /// fist of whoever swings nearby.
+    void knockedDownBy(const engine::Object& thing);
     /// A blow on the raised block: it costs stamina, not health.
     void BasicBlack();
     void Death();
@@ -77,6 +80,7 @@ private:
     engine::Routine KillPlayer();
 
     Traits traits_;
+    engine::ObjectRef blowingThing_;  ///< Only during `knockedDownBy`.
     engine::Ref<engine::Sprite> sprite;
     StartLimit killLimit_;
 };

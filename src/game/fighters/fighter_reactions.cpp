@@ -28,6 +28,12 @@ void FighterHealth::KnockBackAttack() {
     react(KnockBack(), true);
 }
 
+void FighterHealth::knockedDownBy(const engine::Object& thing) {
+    blowingThing_ = thing;
+    KnockBackAttack();
+    blowingThing_ = {};
+}
+
 void FighterHealth::BasicBlack() {
     if (combat) combat->currentStamina -= static_cast<float>(AttackDamage);
     if (const auto feedback = sibling<Feedback>()) feedback->ShakeScreen();
@@ -105,7 +111,7 @@ void FighterHealth::react(engine::Routine reaction, bool knockedDown) {
     movement.switchOff();
     start(std::move(reaction));
     start(damColor());
-    if (const auto effects = sibling<BlowEffects>()) effects->suffered(knockedDown);
+    if (const auto effects = sibling<BlowEffects>()) effects->suffered(knockedDown, blowingThing_);
 }
 
 engine::Name FighterHealth::drawHurtPose() { return engine::entry(damNumber, random().index(damNumber)); }

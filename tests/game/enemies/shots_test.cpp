@@ -1,3 +1,5 @@
+#include "engine/figure/figure.h"
+#include "engine/render/sprite.h"
 #include "game/enemies/shots/homing_marker.h"
 #include "game/enemies/shots/projectile.h"
 #include "street.h"
@@ -35,6 +37,29 @@ TEST(Projectile, KnocksDownTheFighterItTouchesUnlessItHasBroken) {
     EXPECT_FALSE(live);
     EXPECT_EQ(street.fighterHealth(0), 200);
     EXPECT_EQ(street.fighterHealth(1), 190);
+}
+
+TEST(Projectile, SparksWhereItStrikesAndNotAtTheFistOfAnEnemyInMidSwing) {
+    Street street;
+    // A punk at the fighter's right holds a cross aimed at him, as if his own blow were about to land.
+    EnemyBrain& punk = street.putIdle("punk", {1.2F, 0});
+    punk.object().component<Animator>().switchOff();
+    const auto figure = punk.object().component<Figure>();
+    figure->showPose("cross", "cross", 0);
+    ASSERT_LT(figure->strikingPoint(-1).x, punk.object().position().x) << "he faces the fighter";
+
+    const ObjectRef shot = shoot(street, {-1.5F, 0}, "TransformType: 3");
+    Vec2 drawn;
+    ASSERT_TRUE(street.runUntil(
+        [&] {
+            if (shot) drawn = shot.component<Sprite>()->bounds().centre();
+            return bool(street.find("Spark(Clone)"));
+        },
+        1));
+    const Vec2 spark = street.find("Spark(Clone)")->position();
+    EXPECT_LT(spark.x, street.body(0)->position().x) << "on the side that the shot came from";
+    EXPECT_NEAR(spark.y, drawn.y, 0.01F) << "at the height at which it flew";
+    EXPECT_EQ(street.fighterHealth(), 190) << "the shot knocked him down, and the punk did nothing";
 }
 
 TEST(Projectile, HomesByTheFrameButNotDuringAPause) {

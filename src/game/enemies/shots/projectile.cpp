@@ -20,8 +20,8 @@ constexpr Name stopCall = "stopFlight";
 constexpr Name destroyCall = "destroy";
 constexpr float impactRadius = 4;
 
-void knockDown(ObjectRef fighter) {
-    if (const auto health = fighter.component<FighterHealth>()) health->KnockBackAttack();
+void knockDown(ObjectRef fighter, const Object& shot) {
+    if (const auto health = fighter.component<FighterHealth>()) health->knockedDownBy(shot);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void bottlethrow::onTriggerEnter(Object& other) {
     log("Hit");
     const Name owner = other.parent() ? other.parent()->name() : Name();
     if (owner != named::Fighter1 && owner != named::Fighter2) return;
-    knockDown(findByTag(owner == named::Fighter1 ? tag::Player : tag::Player2));
+    knockDown(findByTag(owner == named::Fighter1 ? tag::Player : tag::Player2), object());
     if (isMassImpact) return;
     callAfter(stopCall, 0);
     callAfter(destroyCall, 0);
@@ -107,7 +107,7 @@ void bottlethrow::HitPlayer() {
     const ObjectRef below = world().physics().circleCast(object().position(), impactRadius, -object().up()).object;
     if (!below || !isFighter(*below)) return;
     log(below->hasTag(tag::Player) ? "Has reached distroy point" : "Hit");
-    knockDown(below);
+    knockDown(below, object());
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/fighters/feedback/blow_effects.h"
 
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/figure/figure.h"
@@ -18,35 +20,60 @@ using engine::Vec2;
 
 namespace {
 
-/// How high what is drawn of it reaches.
-float topOf(const engine::Object& object) {
-    float top = object.position().y;
+/// What is drawn of it and its children above the street, where a shadow lies; nothing if none of it shows.
+std::optional<engine::Rect> drawnBounds(const engine::Object& object) {
+    std::optional<engine::Rect> all;
+    const auto add = [&all](const engine::Rect& more) {
+        const engine::Rect known = all.value_or(more);
+        all = engine::Rect{{std::min(known.min.x, more.min.x), std::min(known.min.y, more.min.y)},
+                           {std::max(known.max.x, more.max.x), std::max(known.max.y, more.max.y)}};
+    };
     object.each<engine::Sprite>([&](const engine::Sprite& sprite) {
-        if (sprite.isEnabled()) top = std::max(top, sprite.bounds().max.y);
+        if (sprite.isEnabled() && sprite.layer > engine::DrawLayer::Shadows) add(sprite.bounds());
     });
     for (const auto& child : object.children()) {
-        if (child->isActive()) top = std::max(top, topOf(*child));
+        if (!child->isActive()) continue;
+        if (const auto own = drawnBounds(*child)) add(*own);
     }
-    return top;
+    return all;
 }
 
-/// Where a blow from `striker` meets `target`: at the height of the fist or foot that strikes, on the side of the
-/// target's footprint that faces it, and on what is drawn of the target.
-Vec2 contactBetween(const engine::Object& striker, const engine::Object& target, float height) {
-    const Vec2 feet = target.position();
-    const float towards = feet.x >= striker.position().x ? 1 : -1;
-    const auto figure = striker.componentInChildren<engine::Figure>();
-    const Vec2 fist = figure ? figure->strikingPoint(towards) : striker.position() + Vec2{0, height};
+/// How high what is drawn of it reaches.
+float topOf(const engine::Object& object) {
+    const auto drawn = drawnBounds(object);
+    return std::max(object.position().y, drawn ? drawn->max.y : object.position().y);
+}
 
+/// Where something that reaches `point` from `from` meets `target`: at the height of that point, on the side of the
+/// target's footprint that faces `from`, and on what is drawn of the target.
+Vec2 contactAt(Vec2 from, Vec2 point, const engine::Object& target) {
+    const Vec2 feet = target.position();
+    const float towards = feet.x >= from.x ? 1 : -1;
     const auto footprint = target.component<engine::Collider>();
     const engine::Rect ground = footprint ? footprint->bounds() : engine::Rect::around(feet, {0.7F, 0});
     const float edge = towards > 0 ? ground.min.x : ground.max.x;
     constexpr float fistBreadth = 0.3F;  // A fist drawn deep in the body meets it no further in than this.
-    const float within = std::clamp((fist.x - edge) * towards, 0.F, fistBreadth);
+    const float within = std::clamp((point.x - edge) * towards, 0.F, fistBreadth);
     constexpr float inset = 0.4F;  // A spark over the head or at the ankles would miss the body.
     const float low = feet.y + inset;
     const float high = std::max(low, topOf(target) - inset);
-    return {edge + within * towards, std::clamp(fist.y, low, high)};
+    return {edge + within * towards, std::clamp(point.y, low, high)};
+}
+
+/// Where a blow from `striker` meets `target`: where the fist or foot that strikes reaches it.
+Vec2 contactBetween(const engine::Object& striker, const engine::Object& target, float height) {
+    const float towards = target.position().x >= striker.position().x ? 1 : -1;
+    const auto figure = striker.componentInChildren<engine::Figure>();
+    const Vec2 fist = figure ? figure->strikingPoint(towards) : striker.position() + Vec2{0, height};
+    return contactAt(striker.position(), fist, target);
+}
+
+/// Where a shot, a beam or a car meets `target`: where the middle of what is drawn of it reaches the target. A shot's
+/// object keeps to the ground below its picture.
+Vec2 contactWithThing(const engine::Object& thing, const engine::Object& target) {
+    const auto drawn = drawnBounds(thing);
+    const Vec2 middle = drawn ? drawn->centre() : thing.position();
+    return contactAt(middle, middle, target);
 }
 
 }  // namespace
@@ -66,10 +93,8 @@ void BlowEffects::landed(Blow blow, const engine::Object& target) {
 
 void BlowEffects::glancedOff(const engine::Object& target) { show(parried_, contactWith(target)); }
 
-void BlowEffects::suffered(bool knockedDown) {
-    const engine::ObjectRef from = striker();
-    show(knockedDown ? floored_ : hurt_,
-         from ? contactBetween(*from, object(), height_) : object().position() + Vec2{0, height_});
+void BlowEffects::suffered(bool knockedDown, engine::ObjectRef thing) {
+    show(knockedDown ? floored_ : hurt_, sufferedAt(thing));
     // Here and not in the clip, which also plays on the ledge after a fall into a gap.
     constexpr float flight = 1.1F;
     if (const auto recoil = sibling<Recoil>(); recoil && knockedDown) recoil->fling(-flight);
@@ -81,6 +106,12 @@ void BlowEffects::blocked() {
 }
 
 Vec2 BlowEffects::contactWith(const engine::Object& target) const { return contactBetween(object(), target, height_); }
+
+Vec2 BlowEffects::sufferedAt(engine::ObjectRef thing) const {
+    if (thing) return contactWithThing(*thing, object());
+    const engine::ObjectRef from = striker();
+    return from ? contactBetween(*from, object(), height_) : object().position() + Vec2{0, height_};
+}
 
 /// The nearest one within a long arm's reach whose pose throws a blow at this fighter.
 engine::ObjectRef BlowEffects::striker() const {

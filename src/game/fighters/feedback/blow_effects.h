@@ -12,7 +12,9 @@ class BlowEffects : public engine::Component {
 public:
     void landed(Blow blow, const engine::Object& target);
     void glancedOff(const engine::Object& target);
-    void suffered(bool knockedDown);
+    /// A blow has got through to this fighter: from `thing` if it is a shot, a beam or a car, and otherwise from a
+    /// fist or foot.
+    void suffered(bool knockedDown, engine::ObjectRef thing = {});
     void blocked();
 
     void listFields(engine::Fields& fields) override;
@@ -32,6 +34,7 @@ private:
     };
 
     engine::Vec2 contactWith(const engine::Object& target) const;
+    engine::Vec2 sufferedAt(engine::ObjectRef thing) const;
     /// The street enemy or boss whose blow has just reached this fighter, if one can be seen striking.
     engine::ObjectRef striker() const;
     void show(Look& look, engine::Vec2 where);

@@ -58,18 +58,18 @@ def table():
 
 
 def strip(name, devices):
-    """The actions side by side, with a line of caps for each device. It stands on its pivot, so that strips of any
-    height sit at the foot of the screen alike."""
-    columns = (-270, -130, -35, 65, 165, 265, 372)
-    height = 46 + 42 * len(devices)
-    shapes = slab(920, height, NIGHT, ink=5, y=height / 2, x=height * 0.05, lean=0.1, fill_opacity=0.96)
-    shapes += "".join(text(x, 29, action, 20, GOLD) for x, action in zip(columns, ACTIONS))
+    """The actions side by side, with a line of caps for each device, packed as tight as the widest label or cap of
+    each column allows. It hangs from its pivot, so that strips of any height sit at the top of the screen alike."""
+    columns = (-212, -96, -32, 41, 121, 202, 305)
+    width, height = 746, 43 + 36 * len(devices)
+    shapes = slab(width, height, NIGHT, ink=5, y=height / 2, x=height * 0.05, lean=0.1, fill_opacity=0.96)
+    shapes += "".join(text(x, 26, action, 20, GOLD) for x, action in zip(columns, ACTIONS))
     for row, device in enumerate(devices):
         title, colour, labels, draw_cap = DEVICES[device]
-        y = 60 + 42 * row
-        shapes += text(-402, y + 8, title, 22, colour)
+        y = 54 + 36 * row
+        shapes += text(-327, y + 8, title, 22, colour)
         shapes += "".join(caps(label, draw_cap, x, y) for x, label in zip(columns, labels))
-    save(f"ui/menu/{name}", (-480, -height - 6, 960, height + 12), group(shapes, y=-height))
+    save(f"ui/menu/{name}", (-390, -6, 780, height + 12), shapes)
 
 
 def draw():

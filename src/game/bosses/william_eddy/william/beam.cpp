@@ -15,13 +15,13 @@ void Beam::onFrame() {
 void Beam::onTriggerEnter(Object& other) {
     const Fighter fighter = Fighter::of(other);
     if (!fighter) return;
-    fighter.health->KnockBackAttack();
+    fighter.health->knockedDownBy(object());
     if (other.hasTag(tag::Player2)) log("Has reached collision boxoffice");
 }
 
 Routine Beam::StartWait(ObjectRef fighter) {
     co_await seconds(0.3F);
-    if (const auto health = fighter.component<HealthManager>()) health->KnockBackAttack();
+    if (const auto health = fighter.component<HealthManager>()) health->knockedDownBy(object());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/bosses/william_eddy/william/william_brain.h"
 #include "game/enemies/enemy_parts.h"
 #include "game/fighters/fighter_health.h"
+#include "game/tags.h"
 
 namespace game {
 
@@ -149,7 +150,9 @@ void WilliamAIStateManager::StopAttackRoutine() { stop(std::exchange(AttackRef, 
 Routine WilliamAIStateManager::HitPlayers(ObjectRef hiter) {
     co_await seconds(1);
     const auto theirs = hiter.component<FighterHealth>();
-    if (theirs && hiter->name() == attacks().Playername) theirs->KnockBackAttack();
+    if (!theirs || hiter->name() != attacks().Playername) co_return;
+    const ObjectRef beam = findByTag(tag::beamTag);
+    beam ? theirs->knockedDownBy(*beam) : theirs->KnockBackAttack();
 }
 
 Routine WilliamAIStateManager::activaePatrol() {

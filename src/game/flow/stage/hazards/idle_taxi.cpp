@@ -77,8 +77,8 @@ void Gary::send(engine::Template taxi, engine::ObjectRef placedAt, engine::Objec
 }
 
 void Gary::onTriggerEnter(engine::Object& other) {
-    if (other.hasTag(tag::Player)) knockDownFighter(firstFighter_);
-    if (other.hasTag(tag::Player2)) knockDownFighter(secondFighter_);
+    if (other.hasTag(tag::Player)) knockDownFighter(firstFighter_, object());
+    if (other.hasTag(tag::Player2)) knockDownFighter(secondFighter_, object());
     if (other.hasTag(tag::Enemy) && damageArea_) {
         knockDownStreetEnemy(world().physics().overlapCircle(damageArea_->position(), radius, enemyMask).object);
     }

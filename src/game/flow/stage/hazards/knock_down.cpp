@@ -6,8 +6,8 @@
 
 namespace game {
 
-void knockDownFighter(engine::ObjectRef fighter) {
-    if (const auto health = fighter.component<FighterHealth>()) health->KnockBackAttack();
+void knockDownFighter(engine::ObjectRef fighter, const engine::Object& hazard) {
+    if (const auto health = fighter.component<FighterHealth>()) health->knockedDownBy(hazard);
 }
 
 void knockDownStreetEnemy(engine::ObjectRef enemy) {

@@ -29,8 +29,8 @@ void ShawkAttack::damage() {
     if (!attackPos) return;
     const engine::Hit bitten = world().physics().circleCast(attackPos->position(), 1, {1, 0}, 0.5F, targetlayer);
     if (!bitten) return;
-    if (bitten.object->name() == named::Fighter1) knockDownFighter(findByTag(tag::Player));
-    if (bitten.object->name() == named::Fighter2) knockDownFighter(findByTag(tag::Player2));
+    if (bitten.object->name() == named::Fighter1) knockDownFighter(findByTag(tag::Player), *attackPos);
+    if (bitten.object->name() == named::Fighter2) knockDownFighter(findByTag(tag::Player2), *attackPos);
 }
 
 }  // namespace game

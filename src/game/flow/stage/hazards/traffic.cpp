@@ -14,7 +14,7 @@ void moveTaxi::onFrame() {
 }
 
 void moveTaxi::onTriggerEnter(engine::Object& other) {
-    if (isFighter(other)) knockDownFighter(other);
+    if (isFighter(other)) knockDownFighter(other, object());
     if (other.hasTag(tag::Enemy)) {
         log("enemy");
         knockDownStreetEnemy(other);
