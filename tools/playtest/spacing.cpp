@@ -1,5 +1,7 @@
 #include "playtest/spacing.h"
 
+#include <limits>
+
 #include "game/tags.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/survey.h"
@@ -39,6 +41,8 @@ Report describe(const Spacing& spacing) {
     row.add("on_fighter", spacing.onFighter());
     row.add("stacked", spacing.stacked());
     row.add("longest_away_seconds", spacing.longestAway);
+    row.add("enemies_in_fight", spacing.enemiesInFight());
+    row.add("three_or_more", spacing.threeOrMore());
     row.add("damage_taken", spacing.damageTaken);
     return row;
 }
@@ -57,6 +61,9 @@ void Spacing::add(const Spacing& other) {
     onFighterSeconds += other.onFighterSeconds;
     stackedSeconds += other.stackedSeconds;
     longestAway = std::max(longestAway, other.longestAway);
+    crowdSeconds += other.crowdSeconds;
+    crowdEnemySeconds += other.crowdEnemySeconds;
+    crowdOfThreeSeconds += other.crowdOfThreeSeconds;
     damageTaken += other.damageTaken;
 }
 
@@ -70,15 +77,24 @@ void SpacingWatch::look(const engine::World& world) {
     }
     std::vector<Vec2> foes;
     std::map<const engine::Object*, double> awaySince;
+    int inReach = 0;
     for (const Survey::Target& foe : survey.foes) {
         if (foe.health <= 0 || !foe.object) continue;
         const Vec2 feet = foe.object->position();
         foes.push_back(feet);
-        if (survey.beyondReach(feet) <= awayReach) continue;
+        if (survey.beyondReach(feet) <= awayReach) {
+            ++inReach;
+            continue;
+        }
         const double spell = awaySince[foe.object.get()] = awaySince_[foe.object.get()] + frameTime;
         spacing_.longestAway = std::max(spacing_.longestAway, spell);
     }
     awaySince_ = std::move(awaySince);
+    if (inReach > 0) {
+        spacing_.crowdSeconds += frameTime;
+        spacing_.crowdEnemySeconds += inReach * frameTime;
+        if (inReach >= 3) spacing_.crowdOfThreeSeconds += frameTime;
+    }
 
     if (!anyPair(foes, fighters, [](Vec2 foe, Vec2 fighter) { return std::abs(foe.x - fighter.x) < nearEnough; })) {
         return;
@@ -117,6 +133,28 @@ Spacing playForSpacing(const SpacingOptions& options, int scene, std::uint64_t s
     return spacing;
 }
 
+std::vector<std::string> spacingFaults(const Spacing& spacing, const SpacingLimits& limits) {
+    std::vector<std::string> faults;
+    const auto percent = [](double share) { return share * 100; };
+    if (spacing.longestAway > limits.longestAway) {
+        faults.push_back(join("an enemy stood out of reach for ", spacing.longestAway, " s"));
+    }
+    if (spacing.onFighter() > limits.onFighter) {
+        faults.push_back(join("enemies stood on a fighter for ", percent(spacing.onFighter()), "% of the fight"));
+    }
+    if (spacing.stacked() > limits.stacked) {
+        faults.push_back(join("two enemies shared a spot for ", percent(spacing.stacked()), "% of the fight"));
+    }
+    if (spacing.enemiesInFight() < limits.fewestInFight) {
+        faults.push_back(join("the fight held only ", spacing.enemiesInFight(), " enemies on average"));
+    }
+    if (spacing.threeOrMore() < limits.leastThreeOrMore) {
+        faults.push_back(join("three or more enemies were in the fight for only ", percent(spacing.threeOrMore()),
+                              "% of it"));
+    }
+    return faults;
+}
+
 Report measureSpacing(const SpacingOptions& options) {
     Report report;
     const SpacingLimits limits = spacingLimits(options.still, options.game.players);
@@ -132,16 +170,16 @@ Report measureSpacing(const SpacingOptions& options) {
         if (options.checkLimits && spacing.fightSeconds <= 0) {
             report.fail(join("in scene ", scene, " no living enemy came near a fighter: there was nothing to measure"));
         }
+        // The longest wait is a scene's own, and is told with its scene; the shares are the whole run's.
         if (options.checkLimits && spacing.longestAway > limits.longestAway) {
             report.fail(join("in scene ", scene, " an enemy stood out of reach for ", spacing.longestAway, " s"));
         }
         all.add(spacing);
     }
-    if (options.checkLimits && all.onFighter() > limits.onFighter) {
-        report.fail(join("enemies stood on a fighter for ", all.onFighter() * 100, "% of the fight"));
-    }
-    if (options.checkLimits && all.stacked() > limits.stacked) {
-        report.fail(join("two enemies shared a spot for ", all.stacked() * 100, "% of the fight"));
+    if (options.checkLimits) {
+        SpacingLimits shares = limits;
+        shares.longestAway = std::numeric_limits<double>::infinity();
+        for (const std::string& fault : spacingFaults(all, shares)) report.fail(fault);
     }
     report.add("all", describe(all));
     report.add("per_scene", rows);

@@ -18,6 +18,10 @@ constexpr float standstill = 0.7F;
 constexpr float bodyLength = 2.3F;
 /// Whoever stands this close may have dealt the blow.
 constexpr float armsLength = 2.6F;
+/// Two bodies closer than this along the street and in depth lie in one heap.
+constexpr Vec2 heap{0.8F, 0.3F};
+/// Shares of the way to try, in order, when the whole way would end in a heap.
+constexpr float shares[] = {1, 0.55F, 1.45F, 0.2F, 1.9F};
 
 /// The share of the way that is covered after a time: fast at first, and skidding to a halt.
 float progress(float seconds) {
@@ -33,8 +37,32 @@ void Recoil::fling(float distance) {
     // A blow from behind must not throw the floored onto whoever dealt it.
     const float away = awayFromNearestFoe();
     stop(flight_);
-    flight_ = start(fly(withinView(away != 0 ? away * std::abs(distance) : isMirrored ? -distance : distance)));
+    const float way = withinView(away != 0 ? away * std::abs(distance) : isMirrored ? -distance : distance);
+    flight_ = start(fly(clearOfCompany(way)));
 }
+
+float Recoil::clearOfCompany(float way) const {
+    if (company.bits == 0) return way;
+    const Vec2 here = object().position();
+    std::vector<Vec2> taken;
+    world().each<Recoil>([&](const Recoil& other) {
+        if (&other != this && other.object().isActive() && company.has(other.object().layer)) {
+            taken.push_back(other.restingPlace());
+        }
+    });
+    const auto clear = [&](float share) {
+        const Vec2 end = here + Vec2{withinView(way * share), 0};
+        return std::ranges::none_of(taken, [&](Vec2 other) {
+            return std::abs(other.x - end.x) < heap.x && std::abs(other.y - end.y) < heap.y;
+        });
+    };
+    for (const float share : shares) {
+        if (clear(share)) return withinView(way * share);
+    }
+    return way;
+}
+
+Vec2 Recoil::restingPlace() const { return flying_ ? landing_ : object().position(); }
 
 float Recoil::awayFromNearestFoe() const {
     const Vec2 here = object().position();
@@ -56,12 +84,15 @@ float Recoil::withinView(float way) const {
 }
 
 Routine Recoil::fly(float way) {
+    landing_ = object().position() + Vec2{way, 0};
+    flying_ = true;
     for (float time = 0; time < standstill;) {
         co_await nextFrame();
         const float before = std::exchange(time, time + frameTime());
         object().setPosition(object().position() + Vec2{way * (progress(time) - progress(before)), 0});
         if (before < landing && time >= landing) world().create(dust, object().position());
     }
+    flying_ = false;
 }
 
 }  // namespace game
