@@ -171,9 +171,9 @@ TEST_P(BossLines, EachLineShowsWholeInsideThePictureAndOffTheHud) {
             EXPECT_LE(drawn.bottom, static_cast<int>(screenSize.y) - 9) << where;
             EXPECT_EQ(drawn.sharedWith(*hudInk), 0) << where << " covers the HUD at " << drawn.box();
             if (place.past > 1) {
-                EXPECT_TRUE(std::ranges::any_of(blocks, [&](const TextBlock& block) {
-                    return block.text.find(text.speaker) != std::string::npos;
-                })) << where << " does not say who speaks";
+                EXPECT_TRUE(std::ranges::any_of(
+                    blocks, [&](const TextBlock& block) { return block.text.find(text.speaker) != std::string::npos; }))
+                    << where << " does not say who speaks";
             }
             playback.leave();
         }
