@@ -41,6 +41,8 @@ inline constexpr engine::Name Shadow = "Shadow";
 inline constexpr engine::Name FlyShadow = "FlyShadow";
 inline constexpr engine::Name ShootPos = "ShootPos";
 inline constexpr engine::Name POPUP = "POPUP";
+/// The shockwave of a stomping boss.
+inline constexpr engine::Name Wave = "Wave";
 inline constexpr engine::Name PO = "PO";
 
 // What enemies look for in a scene.

@@ -131,6 +131,7 @@ TEST_P(BossLines, EachLineShowsWholeInsideThePictureAndOffTheHud) {
     ASSERT_TRUE(line && line.component<WorldText>());
     holdStill(*boss);
     WorldText& text = *line.component<WorldText>();
+    ASSERT_FALSE(text.speaker.empty()) << GetParam().name << " is not named when he speaks out of view";
     const Animation& animation = run.world().assets().get<Animation>(boss.component<Animator>()->animation);
     const Rect view = run.world().view().rect();
     const std::vector<Place> places{{0, -0.5F, -1.4F}, {0, 0, -1.4F}, {0, 4, -1.4F}, {1, -0.5F, -1.4F},
@@ -169,6 +170,11 @@ TEST_P(BossLines, EachLineShowsWholeInsideThePictureAndOffTheHud) {
             EXPECT_GE(drawn.top, 8) << where;
             EXPECT_LE(drawn.bottom, static_cast<int>(screenSize.y) - 9) << where;
             EXPECT_EQ(drawn.sharedWith(*hudInk), 0) << where << " covers the HUD at " << drawn.box();
+            if (place.past > 1) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    blocks, [&](const TextBlock& block) { return block.text.find(text.speaker) != std::string::npos; }))
+                    << where << " does not say who speaks";
+            }
             playback.leave();
         }
     }

@@ -119,7 +119,7 @@ engine::Rect Lettering::box(const engine::TextBlock& block, float zoom) {
     engine::Rect box = layout.plate(block.style);
     box.min.y += static_cast<float>(layout.paragraph->descent);
     // Slanted letters lean past it by up to half its height at either side.
-    const float lean = std::abs(std::max(block.style.slant, block.style.plateSlant)) * box.size().y / 2;
+    const float lean = std::max(std::abs(block.style.slant), std::abs(block.style.plateSlant)) * box.size().y / 2;
     return layout.place.bounds({box.min - Vec2{lean, 0}, box.max + Vec2{lean, 0}});
 }
 

@@ -1,6 +1,7 @@
 // The Landlord's bodies and the end of his fight, each on its own.
 #include "engine/animation/animator.h"
 #include "engine/core/scheduler.h"
+#include "engine/figure/figure.h"
 #include "game/bosses/final/landlord_senses.h"
 #include "game/enemies/enemy_parts.h"
 #include "support/tiny_game.h"
@@ -195,6 +196,30 @@ TEST(LandlordLastForm, FindingNobodyAfterAKnockDownHeStandsUntilHit) {
     EXPECT_EQ(roof.brain().myState, State::attack);
     roof.hit(1);
     EXPECT_TRUE(roof.runUntil([&] { return roof.brain().myState == State::moveToPlayer; }, 3));
+}
+
+TEST(LandlordLastForm, HisQuakeSparksAtTheFeetOnHisSideAndNotAtTheFistOfAnEnemyInMidSwing) {
+    // He stands far off to the left; a punk at the fighter's right holds a cross aimed at him.
+    Roof roof("last_form");
+    const ObjectRef punk = roof.world().create(roof.world().templateAt("enemies/punk"), {31.2F, -3});
+    roof.step();
+    punk.component<game::EnemyBrain>()->myState = State::idle;
+    punk.component<Animator>().switchOff();
+    const auto figure = punk->componentInChildren<Figure>();
+    figure->showPose("cross", "cross", 0);
+    ASSERT_LT(figure->strikingPoint(-1).x, punk->position().x) << "he faces the fighter";
+    roof.find("Boss")->setPosition({24, -3});
+    roof.brain()._distFromPlayer = 6;
+    roof.attacks().Playername = roof.body(0)->name();
+    ASSERT_FALSE(roof.find("Spark(Clone)"));
+
+    roof.attacks().call("KnockBack");
+    ASSERT_TRUE(roof.find("Spark(Clone)"));
+    const Vec2 spark = roof.find("Spark(Clone)")->position();
+    const Vec2 feet = roof.body(0)->position();
+    EXPECT_LT(spark.x, feet.x) << "on the side that the wave came from";
+    EXPECT_LT(spark.y, feet.y + 1) << "low, where it sweeps his legs";
+    EXPECT_EQ(roof.fighterHealth(), 190) << "the quake knocked him down, and the punk did nothing";
 }
 
 TEST(LandlordChecks, CountABossAsAHolderAndForgetARemovedFighter) {

@@ -2,6 +2,7 @@
 
 #include "game/enemies/enemy_parts.h"
 #include "game/fighters/fighter_health.h"
+#include "game/names.h"
 
 namespace game {
 
@@ -63,6 +64,11 @@ void MegaMindAIPhase3Attack::listNeeds(Needs& needs) {
 
 bool MegaMindAIPhase3Attack::inReach(Impact blow) const {
     return brain()._distFromPlayer <= (blow == Impact::KnockBack ? shockwaveReach : Range);
+}
+
+// His quake fells a fighter by its wave along the roof, however far off he stands.
+ObjectRef MegaMindAIPhase3Attack::knockingThing(Impact blow) const {
+    return blow == Impact::KnockBack ? object().child(named::Wave) : ObjectRef();
 }
 
 }  // namespace game

@@ -45,6 +45,7 @@ public:
 
 protected:
     bool inReach(Impact blow) const override;
+    engine::ObjectRef knockingThing(Impact blow) const override;
 };
 
 }  // namespace game

@@ -109,6 +109,9 @@ protected:
     virtual void meetBlock(const Victim& victim);
     /// Runs just before the damage call of a blow that lands.
     virtual void beforeHit(Impact /*blow*/, const Victim& /*victim*/) {}
+    /// What reaches the fighter in a knock-down that lands from afar, such as a shockwave, where his spark shows;
+    /// nothing for a fist or a foot.
+    virtual engine::ObjectRef knockingThing(Impact /*blow*/) const { return {}; }
 
     // The pieces of the attack routine.
     /// Its probe is smaller than the brain's and does not look at the fighter's block.

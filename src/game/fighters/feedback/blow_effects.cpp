@@ -20,7 +20,8 @@ using engine::Vec2;
 
 namespace {
 
-/// What is drawn of it and its children above the street, where a shadow lies; nothing if none of it shows.
+/// What is drawn of it and its children above the street, where a shadow lies, and below the warnings that hang over
+/// it; nothing if none of it shows.
 std::optional<engine::Rect> drawnBounds(const engine::Object& object) {
     std::optional<engine::Rect> all;
     const auto add = [&all](const engine::Rect& more) {
@@ -29,7 +30,8 @@ std::optional<engine::Rect> drawnBounds(const engine::Object& object) {
                            {std::max(known.max.x, more.max.x), std::max(known.max.y, more.max.y)}};
     };
     object.each<engine::Sprite>([&](const engine::Sprite& sprite) {
-        if (sprite.isEnabled() && sprite.layer > engine::DrawLayer::Shadows) add(sprite.bounds());
+        const bool onBody = sprite.layer > engine::DrawLayer::Shadows && sprite.layer < engine::DrawLayer::Overlay;
+        if (sprite.isEnabled() && onBody) add(sprite.bounds());
     });
     for (const auto& child : object.children()) {
         if (!child->isActive()) continue;
