@@ -45,23 +45,62 @@ TEST(Spacing, CountsAnEnemyOnTheFighterAndTwoOnOneSpot) {
     }
 }
 
+TEST(Spacing, CountsTheEnemiesWithinReachWhileThereIsOne) {
+    // Two in the fight, a third waits within reach of the street's end, and a fourth far beyond it.
+    const Spacing spacing = watchIdleCrowd({{1.3F, 0.45F}, {-1.3F, 0.45F}, {4, -0.5F}, {-40, 0}});
+    EXPECT_NEAR(spacing.enemiesInFight(), 3, 1e-4);
+    EXPECT_NEAR(spacing.threeOrMore(), 1, 1e-4);
+    EXPECT_NEAR(watchIdleCrowd({{1.3F, 0.45F}, {4, -0.5F}}).threeOrMore(), 0, 1e-4);
+}
+
+TEST(Spacing, FailsAFightThatIsTooCrowdedOnTheFighterOrTooThin) {
+    const SpacingLimits limits{
+        .onFighter = 0.1, .stacked = 0.05, .longestAway = 8, .fewestInFight = 2.4, .leastThreeOrMore = 0.4};
+    const Spacing fair{.fightSeconds = 100,
+                       .onFighterSeconds = 5,
+                       .stackedSeconds = 2,
+                       .longestAway = 4,
+                       .crowdSeconds = 90,
+                       .crowdEnemySeconds = 250,
+                       .crowdOfThreeSeconds = 50};
+    EXPECT_TRUE(spacingFaults(fair, limits).empty());
+    struct Case {
+        const char* what;
+        Spacing spacing;
+    };
+    Spacing onHim = fair;
+    onHim.onFighterSeconds = 20;
+    Spacing heaped = fair;
+    heaped.stackedSeconds = 9;
+    Spacing waiting = fair;
+    waiting.longestAway = 12;
+    Spacing thin = fair;
+    thin.crowdEnemySeconds = 150;
+    Spacing fewThrees = fair;
+    fewThrees.crowdOfThreeSeconds = 20;
+    for (const Case& some : {Case{"on a fighter", onHim}, Case{"shared a spot", heaped}, Case{"out of reach", waiting},
+                             Case{"enemies on average", thin}, Case{"three or more", fewThrees}}) {
+        const std::vector<std::string> faults = spacingFaults(some.spacing, limits);
+        ASSERT_EQ(faults.size(), 1U) << some.what;
+        EXPECT_NE(faults.front().find(some.what), std::string::npos) << faults.front();
+    }
+}
+
 /// A street of each chapter that the crowd fills.
 const std::vector<int> crowdedStreets{2, 21, 33, 37};
 
-TEST(Spacing, AFighterWhoStandsStillIsSurroundedAndNotBuried) {
+TEST(Spacing, AFighterWhoStandsStillIsSurroundedByACrowd) {
     const Spacing spacing = [] {
         Spacing all;
         for (const int scene : crowdedStreets) all.add(playForSpacing({.still = true, .seconds = 40}, scene, 3));
         return all;
     }();
-    const SpacingLimits limits = spacingLimits(true, 1);
-    EXPECT_LE(spacing.onFighter(), limits.onFighter);
-    EXPECT_LE(spacing.stacked(), limits.stacked);
-    EXPECT_LE(spacing.longestAway, limits.longestAway);
+    EXPECT_TRUE(spacingFaults(spacing, spacingLimits(true, 1)).empty())
+        << testing::PrintToString(spacingFaults(spacing, spacingLimits(true, 1)));
     EXPECT_GT(spacing.damageTaken, 100 * std::ssize(crowdedStreets)) << "nobody came for him";
 }
 
-TEST(Spacing, TheBotMeetsItsFoesOneAtATimeAndWithinReach) {
+TEST(Spacing, TheBotMeetsFullCrowdsWithinReach) {
     for (const int players : {1, 2}) {
         Spacing all;
         for (const int scene : crowdedStreets) {
@@ -70,11 +109,9 @@ TEST(Spacing, TheBotMeetsItsFoesOneAtATimeAndWithinReach) {
             }
         }
         SCOPED_TRACE(players);
-        const SpacingLimits limits = spacingLimits(false, players);
         EXPECT_GT(all.fightSeconds, 100 * std::ssize(crowdedStreets)) << "the bot met nobody";
-        EXPECT_LE(all.onFighter(), limits.onFighter);
-        EXPECT_LE(all.stacked(), limits.stacked);
-        EXPECT_LE(all.longestAway, limits.longestAway);
+        const std::vector<std::string> faults = spacingFaults(all, spacingLimits(false, players));
+        EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
     }
 }
 

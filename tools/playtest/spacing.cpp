@@ -50,10 +50,21 @@ Report describe(const Spacing& spacing) {
 }  // namespace
 
 SpacingLimits spacingLimits(bool still, int players) {
-    // About a quarter above what the nineteen streets show. Two fighters stand among each other's attackers.
+    // About a quarter beyond what the nineteen streets show, on either side. Two fighters stand among each other's
+    // attackers, and a crowd that nobody thins fills every ring.
     const bool pair = players == 2;
-    if (still) return {.onFighter = pair ? 0.25 : 0.05, .stacked = 0.03};
-    return {.onFighter = pair ? 0.16 : 0.08, .stacked = 0.04};
+    if (still) {
+        return {.onFighter = pair ? 0.58 : 0.17,
+                .stacked = pair ? 0.42 : 0.48,
+                .longestAway = 25,
+                .fewestInFight = 3.2,
+                .leastThreeOrMore = 0.65};
+    }
+    return {.onFighter = pair ? 0.2 : 0.16,
+            .stacked = pair ? 0.07 : 0.09,
+            .longestAway = 20,
+            .fewestInFight = 2.2,
+            .leastThreeOrMore = pair ? 0.38 : 0.42};
 }
 
 void Spacing::add(const Spacing& other) {
@@ -149,8 +160,8 @@ std::vector<std::string> spacingFaults(const Spacing& spacing, const SpacingLimi
         faults.push_back(join("the fight held only ", spacing.enemiesInFight(), " enemies on average"));
     }
     if (spacing.threeOrMore() < limits.leastThreeOrMore) {
-        faults.push_back(join("three or more enemies were in the fight for only ", percent(spacing.threeOrMore()),
-                              "% of it"));
+        faults.push_back(
+            join("three or more enemies were in the fight for only ", percent(spacing.threeOrMore()), "% of it"));
     }
     return faults;
 }

@@ -57,6 +57,21 @@ TEST(Crew, TheFlooredFlyBackwardsButNotOutOfThePicture) {
     }
 }
 
+TEST(Crew, TwoFlooredByOneBlowNeverLandInAHeap) {
+    // Side by side, one just behind the other, and one lying where the other would come down.
+    for (const auto& [first, second] :
+         {std::pair{Vec2{5, 0}, Vec2{5, 0.1F}}, {Vec2{5, 0}, Vec2{5.6F, 0.05F}}, {Vec2{5, 0}, Vec2{3.2F, 0}}}) {
+        Street street;
+        const Object& one = street.putIdle("punk", first).object();
+        const Object& other = street.putIdle("punk", second).object();
+        one.component<EnemyHealth>()->KnockBackAttack();
+        other.component<EnemyHealth>()->KnockBackAttack();
+        street.run(0.9F);
+        const Vec2 apart = one.position() - other.position();
+        EXPECT_TRUE(std::abs(apart.x) >= 0.8F || std::abs(apart.y) >= 0.3F) << second.x << ": " << apart.x;
+    }
+}
+
 TEST_P(EveryKind, FallsToAFighterWhoWalksUpAndPunches) {
     Street street;
     const ObjectRef enemy = street.put(GetParam(), {8, 1});

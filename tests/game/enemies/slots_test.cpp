@@ -177,6 +177,24 @@ TEST(SlotFence, KeepsTheSlotsOnTheStreetAndWithinReachOfItsEnds) {
     EXPECT_LT(distance(street.slot(named::Point1).position(), Street::middle + Vec2{1.21F, 0.46F}), 1e-5F);
 }
 
+TEST(SlotFence, AMiddleSlotGoesRoundToTheOpenSideAtAnEndAndComesBackOnceWellClear) {
+    Street street;
+    // The middle slot behind the fighter hangs 3.3 back and 0.6 deeper; a fighter keeps 2.2 from the end at 0, and
+    // a slot no more than 1.4 beyond that.
+    MovePoint& behind = street.slot(named::MiddlePoint1);
+    const auto hangsAt = [&](float fighterX, float offset) {
+        street.body(0)->setPosition({fighterX, -3});
+        street.step(2);
+        return distance(behind.position(), Vec2{fighterX + offset, -2.4F}) < 1e-4F;
+    };
+    EXPECT_TRUE(hangsAt(12, -3.3F));
+    EXPECT_TRUE(hangsAt(2.2F, 3.3F)) << "round to the open side, clear of whoever attacks from behind";
+    EXPECT_TRUE(hangsAt(4.5F, 3.3F)) << "its own place is inside the fence, but not by enough";
+    EXPECT_TRUE(hangsAt(5.5F, -3.3F));
+    // The far slot does not go round: it closes up on the end, for the bosses who charge and throw from it.
+    EXPECT_NEAR(street.slot(named::FarPoint2).position().x, 0.8F, 1e-4F) << "at 5.5 it hangs at -1";
+}
+
 TEST(SlotFence, ASlotHeldAtAnEndStaysPutAndKeepsItsHolderWhileTheFighterWalks) {
     Street street;
     street.body(0)->setPosition({2.2F, -3});
