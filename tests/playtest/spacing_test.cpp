@@ -23,18 +23,22 @@ Spacing watchIdleCrowd(const std::vector<Vec2>& places) {
     return watch.spacing();
 }
 
-TEST(Spacing, CountsAnEnemyOnTheFighterAndTwoOnOneSpot) {
+TEST(Spacing, CountsAnEnemyOnTheFighterTwoOnOneSpotAndHowManyAreInReach) {
     struct Case {
         std::vector<Vec2> places;
         bool onFighter;
         bool stacked;
+        int inReach;
     };
+    // Fighters can walk to 39.8 to the right of this one: 41.4 is still within reach of them, 41.8 is not.
     const Case cases[] = {
-        {{{0.9F, 0.3F}}, true, false},
-        {{{1.1F, 0}, {-1.5F, 0.45F}}, false, false},
-        {{{0.5F, 0.45F}}, false, false},
-        {{{3, 0}, {3.4F, 0.2F}}, false, true},
-        {{{3, 0}, {3.6F, 0}, {3, 0.3F}}, false, false},
+        {{{0.9F, 0.3F}}, true, false, 1},
+        {{{1.1F, 0}, {-1.5F, 0.45F}}, false, false, 2},
+        {{{0.5F, 0.45F}}, false, false, 1},
+        {{{3, 0}, {3.4F, 0.2F}}, false, true, 2},
+        {{{3, 0}, {3.6F, 0}, {3, 0.3F}}, false, false, 3},
+        {{{3, 0}, {-3, 0}, {5, 0.3F}, {41.4F, 0}}, false, false, 4},
+        {{{3, 0}, {-3, 0}, {41.8F, 0}}, false, false, 2},
     };
     for (const Case& some : cases) {
         const Spacing spacing = watchIdleCrowd(some.places);
@@ -42,6 +46,8 @@ TEST(Spacing, CountsAnEnemyOnTheFighterAndTwoOnOneSpot) {
         EXPECT_GT(spacing.fightSeconds, 0);
         EXPECT_EQ(spacing.onFighter(), some.onFighter ? 1 : 0);
         EXPECT_EQ(spacing.stacked(), some.stacked ? 1 : 0);
+        EXPECT_NEAR(spacing.enemiesInFight(), some.inReach, 1e-6);
+        EXPECT_EQ(spacing.threeOrMore(), some.inReach >= 3 ? 1 : 0);
     }
 }
 
