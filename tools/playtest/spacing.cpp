@@ -54,17 +54,17 @@ SpacingLimits spacingLimits(bool still, int players) {
     // attackers, and a crowd that nobody thins fills every ring.
     const bool pair = players == 2;
     if (still) {
-        return {.onFighter = pair ? 0.58 : 0.17,
-                .stacked = pair ? 0.42 : 0.48,
-                .longestAway = 25,
-                .fewestInFight = 3.2,
-                .leastThreeOrMore = 0.65};
+        return {.onFighter = pair ? 0.5 : 0.16,
+                .stacked = pair ? 0.37 : 0.5,
+                .longestAway = 13,
+                .fewestInFight = 3.4,
+                .leastThreeOrMore = 0.7};
     }
-    return {.onFighter = pair ? 0.2 : 0.16,
-            .stacked = pair ? 0.07 : 0.09,
-            .longestAway = 20,
-            .fewestInFight = 2.2,
-            .leastThreeOrMore = pair ? 0.38 : 0.42};
+    return {.onFighter = pair ? 0.19 : 0.16,
+            .stacked = pair ? 0.06 : 0.09,
+            .longestAway = 13,
+            .fewestInFight = 2.25,
+            .leastThreeOrMore = 0.42};
 }
 
 void Spacing::add(const Spacing& other) {

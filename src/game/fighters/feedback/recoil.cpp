@@ -22,7 +22,7 @@ constexpr float armsLength = 2.6F;
 constexpr Vec2 heap{0.8F, 0.3F};
 /// Shares of the way to try, in order, when the whole way would end in a heap; by the edge of the picture, where the
 /// longer ones stop short, the last leaves it lying where it was struck.
-constexpr float shares[] = {1, 0.55F, 1.45F, 0.2F, 1.9F, 0};
+constexpr float shares[] = {1, 0.55F, 1.45F, 0.2F, 0};
 
 /// The share of the way that is covered after a time: fast at first, and skidding to a halt.
 float progress(float seconds) {
