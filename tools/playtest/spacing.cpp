@@ -50,7 +50,7 @@ Report describe(const Spacing& spacing) {
 }  // namespace
 
 SpacingLimits spacingLimits(bool still, int players) {
-    // About a quarter beyond what the nineteen streets show, on either side. Two fighters stand among each other's
+    // A quarter to a half beyond what the nineteen streets show, on either side. Two fighters stand among each other's
     // attackers, and a crowd that nobody thins fills every ring.
     const bool pair = players == 2;
     if (still) {
