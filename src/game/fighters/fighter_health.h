@@ -26,8 +26,8 @@ public:
     void BasicAttackDamage();
     void KnockBackAttack();
     /// A knock-down by a shot, a beam or a car, which sparks where that thing meets the fighter rather than at the
-    /// fist of whoever swings nearby.
-    void knockedDownBy(const engine::Object& thing);
+    /// fist of whoever swings nearby; with no thing, as `KnockBackAttack`.
+    void knockedDownBy(engine::ObjectRef thing);
     /// A blow on the raised block: it costs stamina, not health.
     void BasicBlack();
     void Death();

@@ -28,7 +28,7 @@ void FighterHealth::KnockBackAttack() {
     react(KnockBack(), true);
 }
 
-void FighterHealth::knockedDownBy(const engine::Object& thing) {
+void FighterHealth::knockedDownBy(engine::ObjectRef thing) {
     blowingThing_ = thing;
     KnockBackAttack();
     blowingThing_ = {};

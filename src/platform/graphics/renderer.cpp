@@ -50,6 +50,9 @@ SDL_Rect reachOf(std::span<const DrawItem> items, float zoom) {
     return reach;
 }
 
+/// Text that the screen moves to be read whole carries the place that it must keep within.
+bool isReadable(const TextBlock& block) { return block.fence.size().x > 0; }
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, Uint32 flags, const Files& assets, Log& log)
@@ -92,7 +95,7 @@ DrawList Renderer::settled(DrawList list) {
     fitToWindow();
     findUiParts(list);
     for (DrawItem& item : list.scene) {
-        if (auto* text = std::get_if<TextBlock>(&item)) *text = placed(*text);
+        if (auto* text = std::get_if<TextBlock>(&item); text && isReadable(*text)) *text = placed(*text);
     }
     return list;
 }
@@ -101,7 +104,7 @@ void Renderer::findUiParts(const DrawList& list) {
     uiParts_.clear();
     if (std::ranges::none_of(list.scene, [](const DrawItem& item) {
             const auto* text = std::get_if<TextBlock>(&item);
-            return text && text->fence.size().x > 0;
+            return text && isReadable(*text);
         })) {
         return;
     }
@@ -116,7 +119,6 @@ void Renderer::findUiParts(const DrawList& list) {
 }
 
 TextBlock Renderer::placed(const TextBlock& block) {
-    if (!(block.fence.size().x > 0)) return block;
     TextBlock moved = block;
     moved.place.origin += readingShift(lettering_.box(block, batch_.zoom()), block.fence, uiParts_);
     moved.fence = {};
@@ -180,7 +182,7 @@ void Renderer::drawItems(std::span<const DrawItem> items) {
         if (const auto* quad = std::get_if<Quad>(&item)) {
             pictures_.draw(*quad, visible[index], batch_);
         } else if (const auto* text = std::get_if<TextBlock>(&item)) {
-            lettering_.draw(placed(*text), batch_);
+            isReadable(*text) ? lettering_.draw(placed(*text), batch_) : lettering_.draw(*text, batch_);
         } else if (const auto* frame = std::get_if<VideoFrame>(&item)) {
             drawVideo(*frame);
         } else if (const auto* fade = std::get_if<Fade>(&item)) {

@@ -43,6 +43,7 @@ private:
     void aimAt(SDL_Texture* target);
     void clear(engine::Color color);
     void findUiParts(const engine::DrawList& list);
+    /// A readable block moved to where it shows whole.
     engine::TextBlock placed(const engine::TextBlock& block);
     void drawItems(std::span<const engine::DrawItem> items);
     void drawFaded(std::span<const engine::DrawItem> items, float alpha);

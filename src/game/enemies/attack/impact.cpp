@@ -33,10 +33,8 @@ void EnemyAttack::deliver(Impact blow, const Victim& victim) {
     beforeHit(blow, victim);
     if (isBasic) {
         victim.health.BasicAttackDamage();
-    } else if (const ObjectRef thing = knockingThing(blow)) {
-        victim.health.knockedDownBy(*thing);
     } else {
-        victim.health.KnockBackAttack();
+        victim.health.knockedDownBy(knockingThing(blow));
     }
     finishSoon();
 }

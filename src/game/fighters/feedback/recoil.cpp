@@ -51,14 +51,14 @@ float Recoil::clearOfCompany(float way) const {
             taken.push_back(other.restingPlace());
         }
     });
-    const auto clear = [&](float share) {
-        const Vec2 end = here + Vec2{withinView(way * share), 0};
+    const auto clear = [&](float tried) {
+        const Vec2 end = here + Vec2{tried, 0};
         return std::ranges::none_of(taken, [&](Vec2 other) {
             return std::abs(other.x - end.x) < heap.x && std::abs(other.y - end.y) < heap.y;
         });
     };
     for (const float share : shares) {
-        if (clear(share)) return withinView(way * share);
+        if (const float tried = withinView(way * share); clear(tried)) return tried;
     }
     return way;
 }

@@ -150,9 +150,7 @@ void WilliamAIStateManager::StopAttackRoutine() { stop(std::exchange(AttackRef, 
 Routine WilliamAIStateManager::HitPlayers(ObjectRef hiter) {
     co_await seconds(1);
     const auto theirs = hiter.component<FighterHealth>();
-    if (!theirs || hiter->name() != attacks().Playername) co_return;
-    const ObjectRef beam = findByTag(tag::beamTag);
-    beam ? theirs->knockedDownBy(*beam) : theirs->KnockBackAttack();
+    if (theirs && hiter->name() == attacks().Playername) theirs->knockedDownBy(findByTag(tag::beamTag));
 }
 
 Routine WilliamAIStateManager::activaePatrol() {
